@@ -1,0 +1,42 @@
+// The launcher: starts the installed game program named in the marker file that the game
+// program writes beside it in the Windows directory. It shows nothing and says nothing.
+#include <cstdio>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+
+namespace {
+
+class Form1 : public plat::Form {
+ public:
+  Form1() : plat::Form("Form1") { caption = "Form1"; }
+
+  void Form_Load() override {
+    std::string dir(plat::kWindowsDirectory);
+    if (dir.empty() || dir.back() != '\\') dir += '\\';
+    std::string launcher_path, game_path;
+    plat::TextFileReader marker;
+    if (marker.open(dir + "norunset.up")) {
+      marker.read_line(launcher_path);  // the launcher's own path: read, not used
+      marker.read_line(game_path);
+      marker.close();
+    }
+    if (!game_path.empty()) plat::start_program(game_path);
+    plat::end_program();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = plat::parse_program_options(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "kivet: %s\n", error.c_str());
+    return 2;
+  }
+  static Form1 form;
+  return plat::run_program(*options, [] { form.load(); });
+}

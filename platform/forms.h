@@ -1,0 +1,541 @@
+// Windows and controls: a small retained-mode toolkit with the semantics the game relies on.
+//
+// A window of the game is a class derived from Form that owns its controls as members (control
+// arrays as ControlArray members), wires their handlers in its constructor, and sets their
+// design-time properties in design(), which runs at every load. Window objects live for the whole
+// run; unloading one resets nothing but its controls (at the next load), as the original's
+// default window instances did.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/surface.h"
+
+namespace plat {
+
+class Form;
+class Control;
+
+// Colours as the original wrote them: red + 256 green + 65536 blue.
+constexpr uint32_t rgb(int r, int g, int b) {
+  return static_cast<uint32_t>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
+}
+// The 16-colour palette of the original's QBColor.
+uint32_t qb_color(int index);
+// A colour as 0xAARRGGBB pixel.
+inline uint32_t color_to_pixel(uint32_t c) {
+  return 0xFF000000u | ((c & 255) << 16) | (c & 0xFF00) | ((c >> 16) & 255);
+}
+
+// Mouse buttons and shift masks of the pointer and key events.
+enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftMask { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+// Key codes of the original toolkit.
+enum KeyCode {
+  kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyControl = 17, kKeyMenu = 18,
+  kKeyEscape = 27, kKeySpace = 32, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
+  kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKeyF4 = 115, kKeyF5 = 116, kKeyF12 = 123,
+};
+// Mouse pointer kinds (the original's MousePointer values that the game uses).
+enum PointerKind { kPointerDefault = 0, kPointerArrow = 1, kPointerHourglass = 11, kPointerCustom = 99 };
+// Drawing modes of picture boxes.
+enum DrawMode {
+  kBlackness = 1, kNotMergePen = 2, kMaskNotPen = 3, kNotCopyPen = 4, kMaskPenNot = 5,
+  kInvert = 6, kXorPen = 7, kNotMaskPen = 8, kMaskPen = 9, kNotXorPen = 10, kNop = 11,
+  kMergeNotPen = 12, kCopyPen = 13, kMergePenNot = 14, kMergePen = 15, kWhiteness = 16,
+};
+
+// Pointer event handlers: button, shift mask, X and Y in pixels of the control.
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+using KeyHandler = std::function<void(int& key_code, int shift)>;
+using KeyPressHandler = std::function<void(int& key_ascii)>;
+
+// Loads a picture by Windows path, whatever its extension. Pictures are decoded once and shared
+// while something holds them. Nothing when the file is missing or not a picture.
+Picture load_picture(std::string_view windows_path);
+
+// ---- Controls -------------------------------------------------------------------------------
+
+class Control {
+ public:
+  enum class Kind { PictureBox, Image, Label, TextBox, ListBox, Shape, Line, Timer, Video, Midi };
+
+  // `container` null means the window itself. `index` >= 0 for an element of a control array.
+  Control(Form& form, Kind kind, std::string name, int index, Control* container);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Kind kind() const { return kind_; }
+  Form& form() const { return *form_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
+  std::string trace_name() const;  // "Plan(1)", "Portrait"
+  // Windowed controls (picture box, text box, list box, video window) are drawn and hit-tested
+  // above the windowless ones (image, label, shape, line) of the same container.
+  bool windowed() const;
+
+  Control* container() const { return container_; }
+  void set_container(Control* container);
+  const std::vector<Control*>& children() const { return children_; }
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  virtual void set_left(int v);
+  virtual void set_top(int v);
+  virtual void set_width(int v);
+  virtual void set_height(int v);
+  void move(int left, int top);
+  void move(int left, int top, int width, int height);
+
+  bool visible() const { return visible_; }
+  void set_visible(bool v);
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool v);
+  // Shown: visible, in a visible container, in a shown window.
+  bool shown() const;
+  // Takes pointer events: enabled, in enabled containers and an enabled window.
+  bool takes_input() const;
+
+  // Front of its class (0) or back (1) among its container's controls.
+  void zorder(int position = 0);
+
+  int mouse_pointer() const { return mouse_pointer_; }
+  void set_mouse_pointer(int kind);
+  const Picture& mouse_icon() const { return mouse_icon_; }
+  void set_mouse_icon(Picture picture);
+
+  std::string tag;
+
+  // Position of the control's top-left corner on the screen.
+  int screen_x() const;
+  int screen_y() const;
+
+  MouseHandler on_mouse_down, on_mouse_up, on_mouse_move;
+  std::function<void()> on_click;
+  std::function<void()> on_dbl_click;
+
+  // Properties back to their defaults and container back to its design one (each load).
+  virtual void reset();
+  // Its window was unloaded (media controls release their files).
+  virtual void form_unloaded() {}
+  // Draws the control (and its children) with its top-left corner at (x, y) of the target.
+  virtual void draw(Surface& target, const Rect& clip, int x, int y) const;
+
+ protected:
+  void changed() const;  // something visible changed
+  void draw_children(Surface& target, const Rect& clip, int x, int y) const;
+  virtual void geometry_changed() {}
+
+ private:
+  friend class Form;
+  Form* form_;
+  Kind kind_;
+  std::string name_;
+  int index_;
+  Control* container_;
+  Control* design_container_;
+  std::vector<Control*> children_;
+  size_t sequence_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true;
+  int mouse_pointer_ = kPointerDefault;
+  Picture mouse_icon_;
+};
+
+// Holds a picture and a persistent drawing surface; contains other controls.
+class PictureBox : public Control {
+ public:
+  PictureBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
+
+  const Picture& picture() const { return picture_; }
+  // A picture from a file or another control (null empties it). Drawing is cleared.
+  void set_picture(Picture picture);
+  // What the box shows now, drawing included, as a picture (the original's Image property).
+  Picture image() const;
+
+  bool auto_size = false;
+  bool auto_redraw = false;
+  bool border = false;
+  uint32_t back_color() const { return back_color_; }
+  void set_back_color(uint32_t c);
+  uint32_t fore_color = rgb(0, 0, 0);
+  uint32_t fill_color = rgb(0, 0, 0);
+  int draw_mode = kCopyPen;
+  int draw_width = 1;
+  FontSpec font;
+
+  // Drawing on the persistent surface, in the box's pixels, with draw_mode.
+  void cls();                                                     // clears the drawing
+  void fill_box(int x1, int y1, int x2, int y2, uint32_t color);  // Line (x1,y1)-(x2,y2),c,BF
+  void box(int x1, int y1, int x2, int y2, uint32_t color);       // Line ...,B
+  void line(int x1, int y1, int x2, int y2, uint32_t color);
+  void pset(int x, int y, uint32_t color);
+  void circle(int cx, int cy, int radius, uint32_t color);
+  // Paints a picture at (x, y), stretched to (w, h) when they are given (>= 0), from the source
+  // rectangle (sx, sy, sw, sh) when given.
+  void paint_picture(const Picture& picture, int x, int y, int w = -1, int h = -1, int sx = 0,
+                     int sy = 0, int sw = -1, int sh = -1);
+  void print_text(int x, int y, std::string_view text);  // with `font` and `fore_color`
+
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+  void set_left(int v) override;
+  void set_top(int v) override;
+  void set_width(int v) override;
+  void set_height(int v) override;
+
+ private:
+  OwnedSurface& surface();
+  void moved();
+  void apply_raster(uint32_t* px, uint32_t pen) const;
+  Picture picture_;
+  std::unique_ptr<OwnedSurface> surface_;
+  uint32_t back_color_ = rgb(192, 192, 192);
+};
+
+// Shows a picture, at its size or stretched to the control.
+class Image : public Control {
+ public:
+  Image(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  const Picture& picture() const { return picture_; }
+  void set_picture(Picture picture);
+  bool stretch = false;
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  Picture picture_;
+};
+
+enum Alignment { kAlignLeft = 0, kAlignRight = 1, kAlignCenter = 2 };
+
+class Label : public Control {
+ public:
+  Label(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string_view text);
+  FontSpec font() const { return font_; }
+  void set_font(const FontSpec& f);
+  void set_font(std::string_view face, float size_pt, bool bold = false);
+  uint32_t fore_color() const { return fore_color_; }
+  void set_fore_color(uint32_t c);
+  uint32_t back_color = rgb(192, 192, 192);
+  bool opaque = true;  // back style: false is transparent
+  int alignment = kAlignLeft;
+  bool auto_size() const { return auto_size_; }
+  void set_auto_size(bool v);
+  bool word_wrap = false;
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  void fit();
+  std::vector<std::string> lines(int width) const;
+  std::string caption_;
+  FontSpec font_;
+  uint32_t fore_color_ = rgb(0, 0, 0);
+  bool auto_size_ = false;
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  const std::string& text() const { return text_; }
+  void set_text(std::string_view text);
+  bool multi_line = false;
+  std::string password_char;  // one character, or empty
+  bool locked = false;
+  int max_length = 0;  // 0: no limit
+  int sel_start() const { return sel_start_; }
+  void set_sel_start(int pos);
+  FontSpec font;
+  uint32_t fore_color = rgb(0, 0, 0);
+  uint32_t back_color = rgb(255, 255, 255);
+  bool border = true;
+  void set_focus();
+  bool has_focus() const;
+  std::function<void()> on_change;
+  KeyHandler on_key_down;
+  KeyPressHandler on_key_press;
+  // Default editing of a typed character (after on_key_press): insert, or Back deletes.
+  void type_character(int key_ascii);
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  std::string text_;
+  int sel_start_ = 0;  // in characters
+};
+
+class ListBox : public Control {
+ public:
+  ListBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  void add_item(std::string_view text);
+  void remove_item(int index);
+  void clear();
+  int list_count() const { return static_cast<int>(items_.size()); }
+  std::string list(int index) const;
+  int list_index() const { return list_index_; }
+  void set_list_index(int index);  // -1 none; raises on_click as the original did
+  FontSpec font;
+  uint32_t fore_color = rgb(0, 0, 0);
+  uint32_t back_color = rgb(255, 255, 255);
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  std::vector<std::string> items_;
+  int list_index_ = -1;
+};
+
+enum ShapeKind { kRectangle = 0, kSquare = 1, kOval = 2, kCircle = 3, kRoundedRectangle = 4,
+                 kRoundedSquare = 5 };
+
+class Shape : public Control {
+ public:
+  Shape(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  int shape = kRectangle;
+  bool opaque = false;  // back style
+  uint32_t back_color = rgb(255, 255, 255);
+  bool filled = false;  // fill style solid (true) or transparent
+  uint32_t fill_color = rgb(0, 0, 0);
+  bool bordered = true;
+  uint32_t border_color = rgb(0, 0, 0);
+  int border_width = 1;
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+  // Property changes after construction repaint through this.
+  void update() { changed(); }
+};
+
+class LineControl : public Control {
+ public:
+  LineControl(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  void set_points(int x1, int y1, int x2, int y2);
+  int x1() const { return x1_; }
+  int y1() const { return y1_; }
+  int x2() const { return x2_; }
+  int y2() const { return y2_; }
+  uint32_t border_color = rgb(0, 0, 0);
+  int border_width = 1;
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+};
+
+// A timer: ticks every `interval` ms while enabled. Setting either property restarts the
+// countdown; interval 0 stops it. Ticks are delivered only by the event loop and do_events, at
+// most one pending tick per timer, never inside its own tick.
+class Timer : public Control {
+ public:
+  Timer(Form& form, std::string name, int index = -1);
+  ~Timer() override;
+  int interval() const { return interval_; }
+  void set_interval(int ms);
+  bool enabled() const { return Control::enabled(); }
+  void set_enabled(bool on);
+  std::function<void()> on_timer;
+  void reset() override;
+
+  // Event loop: when the next tick is due (or -1), and running it.
+  int64_t due() const;
+  void fire();
+
+ private:
+  void restart();
+  int interval_ = 0;
+  int64_t due_ = -1;
+  bool running_ = false;
+};
+
+// An array of controls of one kind with the indices of the original, possibly sparse.
+template <typename T>
+class ControlArray {
+ public:
+  ControlArray(Form& form, std::string name, std::initializer_list<int> indices,
+               Control* container = nullptr) {
+    for (int i : indices) add(form, name, i, container);
+  }
+  ControlArray(Form& form, std::string name, int first, int last, Control* container = nullptr) {
+    for (int i = first; i <= last; ++i) add(form, name, i, container);
+  }
+  T& operator()(int index) { return *items_.at(index); }
+  const T& operator()(int index) const { return *items_.at(index); }
+  T& operator[](int index) { return *items_.at(index); }
+  bool has(int index) const { return items_.count(index) != 0; }
+  // Indices in ascending order.
+  std::vector<int> indices() const {
+    std::vector<int> out;
+    for (auto& [i, c] : items_) out.push_back(i);
+    return out;
+  }
+  template <typename F>
+  void for_each(F f) {
+    for (auto& [i, c] : items_) f(i, *c);
+  }
+  // Elements placed in another container (for arrays whose elements live in different boxes).
+  T& add(Form& form, const std::string& name, int index, Control* container) {
+    auto& slot = items_[index];
+    slot = std::make_unique<T>(form, name, index, container);
+    return *slot;
+  }
+
+ private:
+  std::map<int, std::unique_ptr<T>> items_;
+};
+
+// ---- Windows --------------------------------------------------------------------------------
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Load runs Form_Load inside the caller; nothing when already loaded.
+  void load();
+  // Shows the window (loading it first). A modal show runs the event loop until the window is
+  // hidden or unloaded, also when called from inside Form_Load.
+  void show(bool modal = false);
+  void hide();
+  // Runs Form_Unload (which may cancel). Deferred while one of the window's handlers runs, then
+  // done when the outermost one returns. Unloading an unloaded window does nothing.
+  void unload();
+
+  bool loaded() const { return loaded_ && !unload_pending_; }
+  bool visible() const { return visible_; }
+  bool is_modal() const;
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void move(int left, int top);
+  void move(int left, int top, int width, int height);
+
+  uint32_t back_color() const { return back_color_; }
+  void set_back_color(uint32_t c);
+  const Picture& picture() const { return picture_; }
+  void set_picture(Picture picture);
+  bool key_preview = false;
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool v);
+  int mouse_pointer() const { return mouse_pointer_; }
+  void set_mouse_pointer(int kind);
+  const Picture& mouse_icon() const { return mouse_icon_; }
+  void set_mouse_icon(Picture picture);
+  std::string caption;
+
+  // The controls of the window, in creation order.
+  const std::vector<Control*>& controls() const { return all_controls_; }
+  const std::vector<Control*>& children() const { return children_; }
+  Control* find_control(std::string_view name, int index = -1) const;
+
+  // The control that gets typed keys (a text box).
+  Control* focus() const { return focus_; }
+  void set_focus(Control* control);
+
+  // Handlers of the window, named as the original's.
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Unload(int& cancel) { (void)cancel; }
+  virtual void Form_KeyDown(int& key_code, int shift) { (void)key_code, (void)shift; }
+  virtual void Form_KeyPress(int& key_ascii) { (void)key_ascii; }
+  virtual void Form_KeyUp(int& key_code, int shift) { (void)key_code, (void)shift; }
+  virtual void Form_MouseDown(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_MouseUp(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_MouseMove(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_Click() {}
+
+  // Design-time properties of the controls, set at every load before Form_Load.
+  virtual void design() {}
+
+  // Draws the window at its place on the screen.
+  void draw(Surface& screen) const;
+  // True while the window is being set up (its pictures are not traced then).
+  bool designing() const { return designing_; }
+
+  // While a handler of this window runs (the toolkit counts them to defer unloads).
+  class HandlerScope {
+   public:
+    explicit HandlerScope(Form& form);
+    ~HandlerScope() noexcept(false);
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    Form& form_;
+  };
+
+  // The toolkit's bookkeeping.
+  void add_control(Control* control);
+  void remove_control(Control* control);
+  void add_child(Control* control);
+  void remove_child(Control* control);
+  size_t next_sequence() { return sequence_++; }
+  // Every window of the program (windows register themselves when constructed).
+  static const std::vector<Form*>& all();
+  // Tests: every window unloaded and hidden without running handlers.
+  static void reset_all();
+
+ private:
+  friend class Control;
+  void finish_unload();
+  void load_stored_pictures();
+
+  std::string name_;
+  std::vector<Control*> all_controls_;
+  std::vector<Control*> children_;
+  Control* focus_ = nullptr;
+  size_t sequence_ = 0;
+  int left_ = 0, top_ = 0, width_ = kDefaultWidth, height_ = kDefaultHeight;
+  uint32_t back_color_ = rgb(0, 0, 0);
+  Picture picture_;
+  bool enabled_ = true;
+  int mouse_pointer_ = kPointerDefault;
+  Picture mouse_icon_;
+  bool loaded_ = false;
+  bool visible_ = false;
+  bool activated_ = false;
+  bool designing_ = false;
+  bool unload_pending_ = false;
+  bool unloading_ = false;
+  int handler_depth_ = 0;
+
+  static constexpr int kDefaultWidth = 800;
+  static constexpr int kDefaultHeight = 600;
+};
+
+// The screen-wide pointer (the original's Screen.MousePointer): anything but the default
+// overrides every window's pointer.
+void set_screen_mouse_pointer(int kind);
+int screen_mouse_pointer();
+
+// The pointer picture shown at the pointer's position now (null: the standard arrow), for the
+// desktop side and tests.
+struct PointerShape {
+  int kind = kPointerDefault;
+  Picture picture;
+};
+PointerShape current_pointer();
+
+// Composes the screen: every shown window in its order, bottom first.
+void compose_screen(Surface& screen);
+
+}  // namespace plat

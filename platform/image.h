@@ -1,0 +1,44 @@
+// Pictures: decoded images shared by the controls that show them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A decoded picture. Pixels are 0xAARRGGBB, row-major, top row first.
+struct ImageData {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  bool has_alpha = false;  // some pixel has alpha below 255 (transparent GIF, icon masks)
+  int hot_x = 0;           // cursor hot spot (CUR files); 0 for other pictures
+  int hot_y = 0;
+  std::string source;  // the Windows path the picture was loaded from, as the game wrote it
+
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Pictures are immutable once decoded and shared by every control that holds them.
+using Picture = std::shared_ptr<const ImageData>;
+
+// Decodes a picture by its content, whatever the file's extension: BMP (1, 4, 8, 16, 24 and 32
+// bits, RLE4 and RLE8), GIF (first frame, transparency), JPEG, ICO and CUR (first image; AND
+// mask and 32-bit alpha; CUR hot spot), and PNG. Returns nothing for unknown or damaged data;
+// never throws and never reads outside `bytes`.
+std::optional<ImageData> decode_image(std::span<const uint8_t> bytes);
+
+// Encoders used by screenshots, the demo generator and test fixtures.
+std::vector<uint8_t> encode_png(const ImageData& image);  // RGBA when has_alpha, else RGB
+std::vector<uint8_t> encode_bmp(const ImageData& image);  // 24-bit, bottom-up
+// A 32-bit cursor (CUR) or icon (ICO) with an AND mask taken from alpha.
+std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int hot_x, int hot_y);
+// An 8-bit GIF (palette built from the image's colours, at most 255 plus one transparent entry
+// for pixels whose alpha is 0); images with more colours are quantised.
+std::vector<uint8_t> encode_gif(const ImageData& image);
+
+}  // namespace plat

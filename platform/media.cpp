@@ -1,0 +1,232 @@
+#include "platform/media.h"
+
+#include <sys/stat.h>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/media_files.h"
+#include "platform/text.h"
+#include "platform/trace.h"
+
+namespace plat {
+namespace {
+
+bool is_regular(const std::string& host) {
+  struct stat st;
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+bool play_sound(std::string_view windows_path, int flags) {
+  trace::line("sound", trace::quote(windows_path) + " " + std::to_string(flags));
+  SoundDevice& dev = backend().sound();
+  if ((flags & kSoundNoStop) && dev.playing()) return false;
+  bool sync = (flags & kSoundAsync) == 0;
+  bool loop = (flags & kSoundLoop) != 0 && !sync;
+  auto host = host_path(windows_path);
+  std::string file = host && is_regular(*host) ? *host : std::string();
+  dev.stop();
+  bool started = !file.empty() && dev.start(file, loop);
+  if (!started) {
+    // A missing or unplayable file plays the system's default sound, unless told not to.
+    if (flags & kSoundNoDefault) return false;
+    if (!dev.start(std::string(), false)) return false;
+  }
+  if (sync) {
+    repaint();
+    dev.wait_end();
+  }
+  return started;
+}
+
+bool sound_playing() { return backend().sound().playing(); }
+
+// ---- MIDI ----
+
+MidiControl::MidiControl(Form& form, std::string name, int index)
+    : Control(form, Kind::Midi, std::move(name), index, nullptr) {
+  set_visible(false);
+}
+
+MidiControl::~MidiControl() = default;
+
+bool MidiControl::command(std::string_view cmd) {
+  std::string c = ucase(trim(cmd));
+  if (c == "OPEN")
+    trace::line("midi", "Open " + trace::quote(file_name));
+  else
+    trace::line("midi", std::string(trim(cmd)));
+  MusicDevice& dev = backend().music();
+  if (c == "OPEN") {
+    if (open_) dev.close(), open_ = false;
+    auto host = host_path(file_name);
+    if (!host || !is_regular(*host)) return false;
+    open_ = dev.open(*host);
+    return open_;
+  }
+  if (c == "PLAY") return open_ && dev.play();
+  if (c == "STOP") {
+    if (open_) dev.stop();
+    return open_;
+  }
+  if (c == "CLOSE") {
+    if (open_) dev.close();
+    bool was = open_;
+    open_ = false;
+    return was;
+  }
+  return false;
+}
+
+bool MidiControl::playing() const { return open_ && backend().music().playing(); }
+
+void MidiControl::reset() {
+  if (open_) backend().music().close();
+  open_ = false;
+  Control::reset();
+  set_visible(false);
+  file_name.clear();
+}
+
+// ---- Video window ----
+
+VideoWindow::VideoWindow(Form& form, std::string name, int index, Control* container)
+    : Control(form, Kind::Video, std::move(name), index, container) {}
+
+VideoWindow::~VideoWindow() {
+  if (video_handle_ >= 0 && program_running()) backend().video().close(video_handle_);
+}
+
+void VideoWindow::release() {
+  ++generation_;
+  if (video_handle_ >= 0) backend().video().close(video_handle_);
+  video_handle_ = -1;
+  open_ = playing_ = false;
+  length_frames_ = 0;
+  duration_ms_ = 0;
+  paused_frame_ = 0;
+  host_path_.clear();
+  changed();
+}
+
+void VideoWindow::set_file_name(std::string_view windows_path) {
+  trace::line("video", trace_name() + " file " + trace::quote(windows_path));
+  release();
+  file_name_ = windows_path;
+  if (windows_path.empty()) return;
+  auto host = host_path(windows_path);
+  if (!host || !is_regular(*host)) return;
+  host_path_ = *host;
+  if (auto v = backend().video().open(*host)) {
+    video_handle_ = v->first;
+    length_frames_ = v->second.frame_count;
+    us_per_frame_ = v->second.us_per_frame > 0 ? v->second.us_per_frame : 66666;
+    duration_ms_ = v->second.duration_ms;
+    open_ = true;
+  }
+}
+
+int64_t VideoWindow::position() const {
+  if (!playing_) return paused_frame_;
+  int64_t f = start_frame_ + (now_ms() - start_ms_) * 1000 / us_per_frame_;
+  return std::min(f, length_frames_);
+}
+
+void VideoWindow::set_position(int64_t frame) {
+  frame = std::clamp<int64_t>(frame, 0, length_frames_);
+  if (playing_) {
+    command("Stop");
+    paused_frame_ = frame;
+    command("Play");
+  } else {
+    paused_frame_ = frame;
+  }
+}
+
+void VideoWindow::fail_later() {
+  uint64_t gen = generation_;
+  schedule(now_ms(), &form(), [this, gen] {
+    if (gen != generation_) return;
+    trace::line("video", trace_name() + " stopped");
+    if (on_mode_change) on_mode_change(kModeStopped);
+  });
+}
+
+void VideoWindow::schedule_notifications() {
+  uint64_t gen = ++generation_;
+  int64_t remaining_frames = std::max<int64_t>(length_frames_ - start_frame_, 0);
+  int64_t end_at = start_ms_ + remaining_frames * us_per_frame_ / 1000;
+  for (int64_t t = start_ms_ + kPositionIntervalMs; t < end_at; t += kPositionIntervalMs) {
+    schedule(t, &form(), [this, gen] {
+      if (gen != generation_ || !playing_) return;
+      if (on_position_change) on_position_change(position());
+    });
+    if (t - start_ms_ > 24LL * 3600 * 1000) break;
+  }
+  schedule(end_at, &form(), [this, gen] {
+    if (gen != generation_ || !playing_) return;
+    playing_ = false;
+    paused_frame_ = length_frames_;
+    if (video_handle_ >= 0) backend().video().stop(video_handle_);
+    trace::line("video", trace_name() + " stopped");
+    if (on_mode_change) on_mode_change(kModeStopped);
+  });
+}
+
+bool VideoWindow::command(std::string_view cmd) {
+  std::string c = ucase(trim(cmd));
+  trace::line("video", trace_name() + " " + std::string(trim(cmd)));
+  if (c == "PLAY") {
+    if (!open_) {
+      // A file that cannot be played ends at once, so that nobody waits for it forever.
+      if (!file_name_.empty()) fail_later();
+      return false;
+    }
+    if (playing_) return true;
+    if (paused_frame_ >= length_frames_) paused_frame_ = 0;
+    playing_ = true;
+    start_ms_ = now_ms();
+    start_frame_ = paused_frame_;
+    backend().video().play(video_handle_, start_frame_);
+    schedule_notifications();
+    changed();
+    return true;
+  }
+  if (c == "STOP") {
+    if (!playing_) return open_;
+    paused_frame_ = position();
+    playing_ = false;
+    ++generation_;
+    backend().video().stop(video_handle_);
+    return true;
+  }
+  if (c == "CLOSE") {
+    bool was = open_;
+    release();
+    return was;
+  }
+  return false;
+}
+
+void VideoWindow::reset() {
+  if (open_ || video_handle_ >= 0) release();
+  Control::reset();
+  file_name_.clear();
+  show_controls = show_title = false;
+}
+
+void VideoWindow::form_unloaded() { release(); }
+
+void VideoWindow::draw(Surface& target, const Rect& clip, int x, int y) const {
+  Rect r{x, y, width(), height()};
+  Rect c = r.intersect(clip).intersect(target.bounds());
+  bool drawn = false;
+  if (video_handle_ >= 0 && open_)
+    drawn = backend().video().draw(video_handle_, position(), target, r, c);
+  if (!drawn)
+    for (int row = c.y; row < c.y + c.h; ++row) std::fill_n(target.row(row) + c.x, c.w, 0xFF000000);
+  draw_children(target, clip, x, y);
+}
+
+}  // namespace plat

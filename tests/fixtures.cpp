@@ -1,0 +1,108 @@
+#include "tests/fixtures.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace orv::testing {
+
+Machine::Machine() {
+  std::string tmpl = (fs::temp_directory_path() / "orv-machine-XXXXXX").string();
+  char* made = ::mkdtemp(tmpl.data());
+  root_ = made ? made : tmpl;
+  fs::create_directories(root_ + "/c/WINDOWS");
+  fs::create_directories(root_ + "/c/ORVANDESSE");
+}
+
+Machine::~Machine() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+std::string Machine::host(const std::string& windows_path) const {
+  std::string p = windows_path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  std::string drive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(p[0]))));
+  std::string rest = p.size() > 2 ? p.substr(2) : "";
+  std::string out = root_ + "/" + drive + rest;
+  return out;
+}
+
+void Machine::write(const std::string& windows_path, const std::string& bytes) const {
+  std::string h = host(windows_path);
+  fs::create_directories(fs::path(h).parent_path());
+  std::ofstream(h, std::ios::binary) << bytes;
+}
+
+void Machine::write(const std::string& windows_path, const std::vector<uint8_t>& bytes) const {
+  write(windows_path, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string Machine::read(const std::string& windows_path) const {
+  return read_host_file(host(windows_path));
+}
+
+bool Machine::exists(const std::string& windows_path) const { return fs::exists(host(windows_path)); }
+
+void Machine::add_drive(char letter) const {
+  fs::create_directories(root_ + "/" + static_cast<char>(std::tolower(letter)));
+}
+
+void Machine::use() const { plat::set_machine_root(root_); }
+
+int run_program(const std::string& program, const std::vector<std::string>& args,
+                std::string* output) {
+  std::string cmd = "'" + program + "'";
+  for (auto& a : args) cmd += " '" + a + "'";
+  cmd += " 2>&1";
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return -1;
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = ::pclose(p);
+  if (output) *output = out;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> trace_events(const std::string& trace_text) {
+  std::vector<std::string> out;
+  std::istringstream in(trace_text);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t sp = line.find(' ');
+    out.push_back(sp == std::string::npos ? line : line.substr(sp + 1));
+  }
+  return out;
+}
+
+std::string read_host_file(const std::string& host_path) {
+  std::ifstream in(host_path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string temp_path(const std::string& name) {
+  static std::string dir = [] {
+    std::string tmpl = (fs::temp_directory_path() / "orv-test-XXXXXX").string();
+    char* made = ::mkdtemp(tmpl.data());
+    std::string d = made ? made : tmpl;
+    std::atexit([] {});
+    return d;
+  }();
+  return dir + "/" + name;
+}
+
+}  // namespace orv::testing

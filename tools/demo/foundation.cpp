@@ -1,0 +1,116 @@
+// The data disc with its marker and a few scenes, the installation folder with sounds, a video,
+// music, and the Windows directory.
+#include <string>
+
+#include "platform/media_files.h"
+#include "tools/demo/demo_data.h"
+
+namespace demo {
+namespace {
+
+struct Zone {
+  int x1, y1, x2, y2;
+  const char* target;
+  const char* sound;
+};
+
+struct Scene {
+  const char* place;
+  const char* name;
+  const char* kind;
+  const char* arrival;
+  const char* turn;
+  const char* turn_sound;
+  std::vector<Zone> zones;
+  uint32_t top, bottom;
+};
+
+// The demo's scenes: a few rooms of the laboratory and of the house, joined by their zones.
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"labo", "LABO1", "+", "0", "LABO2", "0",
+       {{200, 120, 440, 400, "LABO3", "pas.wav"}, {20, 300, 150, 470, "LABO2", "0"}},
+       0xFF203050, 0xFF101820},
+      {"labo", "LABO2", "+", "0", "LABO1", "0", {{250, 150, 400, 380, "LABO1", "pas.wav"}},
+       0xFF305020, 0xFF182810},
+      {"labo", "LABO3", "-", "0", "LABO1", "0",
+       {{100, 100, 300, 300, "LABO1", "pas.wav"}, {320, 100, 600, 300, "LABO2", "0"},
+        {320, 320, 600, 460, "LABO1", "0"}},
+       0xFF503020, 0xFF281810},
+      {"maison", "MAISON01", "+", "0", "MAISON02", "0",
+       {{220, 140, 420, 420, "MAISON02", "porte.wav"}}, 0xFF504030, 0xFF282018},
+      {"maison", "MAISON02", "+", "0", "MAISON01", "0",
+       {{100, 100, 540, 380, "MAISON01", "pas.wav"}}, 0xFF405060, 0xFF202830},
+  };
+  return all;
+}
+
+std::vector<uint8_t> scene_picture(const Scene& s) {
+  Canvas c(640, 480);
+  c.gradient(s.top, s.bottom);
+  // The viewport shows x 50..589, y 70..409 when centred: mark it, and write the name inside.
+  c.frame(50, 70, 540, 340, 0xFF808080, 1);
+  c.text(70, 80, s.name, 28);
+  c.text(70, 120, std::string(s.place) + " - " + s.kind, 12, 0xFFC0C0C0);
+  int i = 1;
+  for (auto& z : s.zones) {
+    c.frame(z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1, 0xFFFFD040, 3);
+    c.text(z.x1 + 6, z.y1 + 6, std::to_string(i++) + " > " + z.target, 11, 0xFFFFD040);
+  }
+  return plat::encode_bmp(c.image);
+}
+
+}  // namespace
+
+void write_foundation(const Machine& m, const std::string& game, const std::string& launcher) {
+  // The data disc: its marker, the silent sound, the scenes.
+  m.write_text("D:\\OZMIRE\\SOUND\\SOUND.LST", {"vide._"});
+  m.write("D:\\OZMIRE\\SOUND\\vide._", plat::make_wave(50, 0));
+  for (auto& s : scenes()) {
+    std::string folder = std::string("D:\\OZMIRE\\") + s.place + "\\";
+    std::vector<std::string> lines = {s.kind, s.name, s.arrival, s.turn, s.turn_sound};
+    if (s.kind[0] != '*' && s.kind[0] != '/') {
+      lines.push_back(std::to_string(s.zones.size()));
+      for (auto& z : s.zones) {
+        lines.push_back(std::to_string(z.x1) + ", " + std::to_string(z.y1) + ", " +
+                        std::to_string(z.x2) + ", " + std::to_string(z.y2));
+        lines.push_back(z.target);
+        lines.push_back(z.sound);
+      }
+    }
+    m.write_text(folder + s.name + ".txt", lines);
+    m.write(folder + s.name + ".bit", scene_picture(s));
+  }
+
+  // The installation folder: sounds, music, a video, the save folder.
+  const std::string inst = "C:\\ORVANDESSE\\";
+  m.write(inst + "sound\\vide._", plat::make_wave(50, 0));
+  m.write(inst + "sound\\music.wav", plat::make_wave(4000, 330));
+  m.write(inst + "sound\\pas.wav", plat::make_wave(300, 180));
+  m.write(inst + "sound\\porte.wav", plat::make_wave(500, 120));
+  m.write(inst + "sound\\trap.wav", plat::make_wave(400, 90));
+  m.write(inst + "sound\\_oui.wav", plat::make_wave(400, 440));
+  m.write(inst + "sound\\_ok.wav", plat::make_wave(400, 494));
+  m.write(inst + "sound\\castle.mid", plat::make_midi({60, 64, 67, 72, 67, 64}, 300));
+  m.write(inst + "sound\\odeharp.mid", plat::make_midi({57, 60, 64, 69}, 400));
+  {
+    std::vector<std::vector<uint32_t>> frames;
+    for (int f = 0; f < 20; ++f) {
+      Canvas c(160, 120);
+      c.gradient(0xFF000000 | (f * 12) << 16, 0xFF000040);
+      c.text(10, 40, "intro " + std::to_string(f + 1), 14);
+      frames.push_back(c.image.pixels);
+    }
+    m.write(inst + "video\\intro.avi", plat::make_avi(160, 120, 10, frames, true));
+  }
+  m.folder(inst + "SAVE");
+
+  // The Windows directory: the video codec counts as installed on this platform.
+  m.write_text("C:\\WINDOWS\\_ir4.set", {"[IR4]"});
+
+  // The programs, under the names the game gives them.
+  if (!game.empty()) m.link(inst + "Orvandesse.exe", game);
+  if (!launcher.empty()) m.link(inst + "kivet_.exe", launcher);
+}
+
+}  // namespace demo

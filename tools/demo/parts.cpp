@@ -1,0 +1,13 @@
+// The list of the demo data's parts. Each part lives in a file of its own.
+#include "tools/demo/demo_data.h"
+
+namespace demo {
+
+void write_foundation(const Machine&, const std::string&, const std::string&);
+
+const std::vector<Part>& parts() {
+  static const std::vector<Part> all = {write_foundation};
+  return all;
+}
+
+}  // namespace demo
