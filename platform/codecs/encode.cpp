@@ -216,7 +216,6 @@ std::vector<uint32_t> median_cut(const ImageData& image, size_t max_colours,
   }
 
   std::vector<uint32_t> palette;
-  bin_index.assign(kBins, 0);
   for (const Box& box : boxes) {
     uint64_t red = 0, green = 0, blue = 0;
     for (size_t i = box.begin; i < box.end; ++i) {
@@ -224,12 +223,30 @@ std::vector<uint32_t> median_cut(const ImageData& image, size_t max_colours,
       red += bin.red;
       green += bin.green;
       blue += bin.blue;
-      bin_index[used[i]] = static_cast<uint8_t>(palette.size());
     }
     const uint64_t n = std::max<uint64_t>(box.pixels, 1);
     palette.push_back(codecs::argb(0xFF, static_cast<uint32_t>(red / n),
                                    static_cast<uint32_t>(green / n),
                                    static_cast<uint32_t>(blue / n)));
+  }
+  // Each colour takes the nearest palette entry, which near a box's edge may be a neighbour's.
+  bin_index.assign(kBins, 0);
+  for (uint16_t bin_key : used) {
+    const Bin& bin = bins[bin_key];
+    const int red = static_cast<int>(bin.red / bin.count);
+    const int green = static_cast<int>(bin.green / bin.count);
+    const int blue = static_cast<int>(bin.blue / bin.count);
+    int best_distance = 1 << 30;
+    for (size_t i = 0; i < palette.size(); ++i) {
+      const int dr = red - red_of(palette[i]);
+      const int dg = green - green_of(palette[i]);
+      const int db = blue - blue_of(palette[i]);
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < best_distance) {
+        best_distance = distance;
+        bin_index[bin_key] = static_cast<uint8_t>(i);
+      }
+    }
   }
   return palette;
 }

@@ -1,0 +1,131 @@
+#include "engine/game.h"
+
+namespace orv {
+
+Game::Game()
+    : plat::Form("Game"),
+      Back(*this, "Back"),
+      Pic(*this, "Pic", -1, &Back),
+      Plan(*this, "Plan", 0, 2, &Pic),
+      Portrait(*this, "Portrait"),
+      Labelback(*this, "Labelback"),
+      Labelscore(*this, "Labelscore"),
+      prfore(*this, "prfore"),
+      Ikones(*this, "Ikones", {0}),
+      ImagDir(*this, "ImagDir"),
+      Pictureback(*this, "Pictureback"),
+      Picture1(*this, "Picture1", -1, &Pictureback),
+      Picture2(*this, "Picture2", -1, &Picture1),
+      Shape2(*this, "Shape2", -1, &Picture2),
+      Deathplan(*this, "Deathplan"),
+      Image6(*this, "Image6", 2, 7),
+      Image1(*this, "Image1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+      scan(*this, "scan", -1, &Plan(1)),
+      Text1(*this, "Text1", -1, &scan),
+      Label1(*this, "Label1", -1, &scan),
+      ord(*this, "ord", 0, 2, &scan),
+      NgmFire(*this, "NgmFire", -1, &Plan(1)),
+      Image9(*this, "Image9", -1, &Plan(1)),
+      Shape1(*this, "Shape1", -1, &Plan(1)),
+      Image5(*this, "Image5", -1, &Plan(1)),
+      Ani(*this, "Ani", 0, 4, &Plan(1)),
+      Bfly(*this, "Bfly", 0, 9, &Plan(1)),
+      Mouche(*this, "Mouche", 0, 7, &Plan(1)),
+      Visages(*this, "Visages"),
+      Marie(*this, "Marie", 0, 7, &Visages),
+      Alice(*this, "Alice", 0, 7, &Visages),
+      Paul(*this, "Paul", 0, 7, &Visages),
+      Marc(*this, "Marc", 0, 7, &Visages),
+      Marcfume(*this, "Marcfume", 0, 4, &Visages),
+      Thanatos(*this, "Thanatos", -1, &Visages),
+      Picture5(*this, "Picture5"),
+      Image2(*this, "Image2", 0, 18, &Picture5),
+      Cursor5(*this, "Cursor5", 1, 4, &Picture5),
+      Image14(*this, "Image14", 0, 1, &Picture5),
+      Boite_dir(*this, "Boite_dir"),
+      Tessera(*this, "Tessera", 0, 7, &Boite_dir),
+      Picture4(*this, "Picture4"),
+      Plano(*this, "Plano", 0, 20),
+      objcur(*this, "objcur", 0, 20),
+      Image12(*this, "Image12"),
+      Image13(*this, "Image13"),
+      Image15(*this, "Image15"),
+      Magnify(*this, "Magnify"),
+      MouthCur(*this, "MouthCur"),
+      HidePlayer(*this, "HidePlayer"),
+      Savepic_cur(*this, "Savepic_cur"),
+      Deplacement(*this, "Deplacement"),
+      Brandol(*this, "Brandol"),
+      Image7(*this, "Image7"),
+      Boitedial(*this, "Boitedial"),
+      PNJ(*this, "PNJ", -1, &Boitedial),
+      Phrases(*this, "Phrases", 1, 2, &Boitedial),
+      animate(*this, "animate", -1, &Boitedial),
+      AnimTmp(*this, "AnimTmp", 0, 1, &Boitedial),
+      Image10(*this, "Image10", -1, &Boitedial),
+      Disp_Object(*this, "Disp_Object"),
+      Disp_Picture(*this, "Disp_Picture", -1, &Disp_Object),
+      Savepic(*this, "Savepic"),
+      MCIWnd1(*this, "MCIWnd1", -1, &Savepic),
+      MCIWnd2(*this, "MCIWnd2", -1, &Savepic),
+      Hpicture1(*this, "Hpicture1", -1, &Savepic),
+      HText1(*this, "HText1", -1, &Savepic),
+      HLabel1(*this, "HLabel1", 0, 1, &Savepic),
+      Game_Over(*this, "Game_Over", -1, &Savepic),
+      Midi(*this, "Midi"),
+      Gamer(*this, "Gamer"),
+      Timer2(*this, "Timer2"),
+      MortTimer(*this, "MortTimer"),
+      Horus(*this, "Horus"),
+      Timer4(*this, "Timer4"),
+      Timer6(*this, "Timer6"),
+      crime(*this, "crime"),
+      HTimer1(*this, "HTimer1") {
+  for (int i = 1; i <= 5; ++i) Ikones.add(*this, "Ikones", i, &Picture4);
+
+  // Handlers, named as the original's.
+  Plan.for_each([this](int i, PictureBox& p) {
+    p.on_mouse_up = [this, i](int b, int s, float x, float y) { Plan_MouseUp(i, b, s, x, y); };
+    p.on_mouse_move = [this, i](int b, int s, float x, float y) { Plan_MouseMove(i, b, s, x, y); };
+  });
+  Image6.for_each([this](int i, Image& c) {
+    c.on_mouse_move = [this, i](int b, int s, float x, float y) { Image6_MouseMove(i, b, s, x, y); };
+    c.on_mouse_up = [this, i](int b, int s, float x, float y) { Image6_MouseUp(i, b, s, x, y); };
+    c.on_click = [this, i] { Image6_Click(i); };
+  });
+  for (int i = 6; i <= 9; ++i)
+    Image1(i).on_mouse_move = [this, i](int b, int s, float x, float y) {
+      Image1_MouseMove(i, b, s, x, y);
+    };
+  Picture2.on_mouse_down = [this](int b, int s, float x, float y) { Picture2_MouseDown(b, s, x, y); };
+  Picture2.on_mouse_move = [this](int b, int s, float x, float y) { Picture2_MouseMove(b, s, x, y); };
+  Portrait.on_click = [this] { Portrait_Click(); };
+  Ikones(0).on_mouse_move = [this](int b, int s, float x, float y) { Ikones_MouseMove(0, b, s, x, y); };
+  Ikones(0).on_mouse_up = [this](int b, int s, float x, float y) { Ikones_MouseUp(0, b, s, x, y); };
+  Gamer.on_timer = [this] { Gamer_Timer(); };
+  Timer2.on_timer = [this] { Timer2_Timer(); };
+  MortTimer.on_timer = [this] { MortTimer_Timer(); };
+  Horus.on_timer = [this] { Horus_Timer(); };
+  Timer4.on_timer = [this] { Timer4_Timer(); };
+  Timer6.on_timer = [this] { Timer6_Timer(); };
+  crime.on_timer = [this] { crime_Timer(); };
+  HTimer1.on_timer = [this] { HTimer1_Timer(); };
+  MCIWnd1.on_mode_change = [this](int mode) { MCIWnd1_ModeChange(mode); };
+  MCIWnd2.on_mode_change = [this](int mode) { MCIWnd2_ModeChange(mode); };
+  MCIWnd1.on_position_change = [this](int64_t p) { MCIWnd1_PositionChange(p); };
+  MCIWnd1.on_mouse_action = [this](int, int, int, int) { MCIWnd1_MouseAction(); };
+}
+
+Game& game() {
+  static Game window;
+  return window;
+}
+
+ProgressBar::ProgressBar() : plat::Form("Progress_Bar"), Picture1(*this, "Picture1") {}
+
+ProgressBar& progress_bar() {
+  static ProgressBar window;
+  return window;
+}
+
+}  // namespace orv

@@ -1,0 +1,179 @@
+// The play screen: the `Game` window, where play happens. It holds the scene viewport, the
+// portrait, the score, the exits indicator, the minimap, the icon bar, the danger meter and the
+// hidden layers and stores (videos, chapter screens, dialogue box, close-ups, the computer,
+// portrait frames, cursors). Nearly all game code works on this window's controls; the routines
+// live in the folders of their subsystems and reach the window through game().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/forms.h"
+#include "platform/media.h"
+
+namespace orv {
+
+using plat::ControlArray;
+using plat::Image;
+using plat::Label;
+using plat::LineControl;
+using plat::ListBox;
+using plat::PictureBox;
+using plat::Shape;
+using plat::TextBox;
+using plat::Timer;
+using plat::VideoWindow;
+
+class Game : public plat::Form {
+ public:
+  Game();
+
+  void design() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& key_code, int shift) override;
+  void Form_MouseMove(int button, int shift, float x, float y) override;
+
+  // ---- Visible controls ----
+  PictureBox Back;               // the 540x340 scene viewport
+  PictureBox Pic;                // the 1920x480 scene strip inside Back
+  ControlArray<PictureBox> Plan;  // (0..2) the three 640x480 panels of the strip
+  Image Portrait;
+  Label Labelback;  // the score's shadow, below the score
+  Label Labelscore;
+  LineControl prfore;
+  ControlArray<Image> Ikones;  // (0) the icon bar; (1..5) its pictures, in Picture4
+  Image ImagDir;               // exits indicator
+  PictureBox Pictureback;      // minimap frame
+  PictureBox Picture1;         // inside Pictureback
+  PictureBox Picture2;         // the draggable floor plan, inside Picture1
+  Shape Shape2;                // the marker on the plan
+  Image Deathplan;             // danger meter
+  ControlArray<Image> Image6;  // (2), (3) turn arrows; (4..7) their hidden pictures
+  ControlArray<Image> Image1;  // (6..9) edge strips; (0..5, 10..12) hidden cursor pictures
+
+  // ---- Scene overlays and the computer, inside Plan(1) ----
+  PictureBox scan;  // the in-game computer's screen
+  TextBox Text1;    // its password box (saved with the game)
+  Label Label1;     // its status line
+  ControlArray<Label> ord;  // (0..2) its menu entries
+  Image NgmFire;
+  Image Image9;
+  Shape Shape1;  // the hover hint square
+  Image Image5;  // the police scene's blinking picture
+  ControlArray<Image> Ani;    // (0..4)
+  ControlArray<Image> Bfly;   // (0..9)
+  ControlArray<Image> Mouche;  // (0..7)
+
+  // ---- Hidden stores ----
+  PictureBox Visages;  // portrait frames
+  ControlArray<Image> Marie, Alice, Paul, Marc;  // (0..7): 0 neutral, 1 mouth open
+  ControlArray<Image> Marcfume;                  // (0..4)
+  Image Thanatos;
+  PictureBox Picture5;
+  ControlArray<Image> Image2;   // (0..18) danger-meter frames
+  ControlArray<Image> Cursor5;  // (1..4) pentacle cursors
+  ControlArray<Image> Image14;  // (0..1) fire frames
+  PictureBox Boite_dir;
+  ControlArray<Image> Tessera;  // (0..7) exits-indicator pictures
+  PictureBox Picture4;          // holds Ikones (1..5)
+  ControlArray<Image> Plano;    // (0..20) floor plans of the minimap
+  ControlArray<Image> objcur;   // (0..20) object cursors
+  Image Image12, Image13, Image15, Magnify, MouthCur, HidePlayer, Savepic_cur, Deplacement,
+      Brandol;
+  Image Image7;  // empty portrait frame with a question mark
+
+  // ---- Layers above the scene ----
+  PictureBox Boitedial;  // the dialogue box
+  Label PNJ;
+  ControlArray<Label> Phrases;  // (1..2)
+  Image animate;
+  ControlArray<Image> AnimTmp;  // (0..1)
+  Image Image10;
+  PictureBox Disp_Object;  // the 800x600 close-up panel
+  Image Disp_Picture;      // its 640x480 picture at (80, 60)
+  PictureBox Savepic;      // the video and chapter layer, in front of everything
+  VideoWindow MCIWnd1;
+  VideoWindow MCIWnd2;
+  PictureBox Hpicture1;
+  Label HText1;
+  ControlArray<Label> HLabel1;  // (0..1)
+  Label Game_Over;
+
+  // ---- Music and timers ----
+  plat::MidiControl Midi;
+  Timer Gamer, Timer2, MortTimer, Horus, Timer4, Timer6, crime, HTimer1;
+
+  // ---- The window's own state ----
+  // Input and display
+  bool click_busy = false;  // a scene click is being handled
+  bool arrow_busy = false;  // a turn-arrow click is being handled
+  int16_t clicked_zone = 0;  // zone taken by the last scene click
+  int16_t pan_step = 0;      // pixels per step of a slide or an edge pan
+  int16_t mouth_flaps = 0;   // mouth movements left for the portrait
+  // Portrait and meters
+  bool face_changed = false;
+  int16_t smoke_frame = 0;
+  int16_t meter_frame = 0, meter_target = 0, meter_step = 0, meter_reached = 0;
+  bool fire_frame = false;
+  // Loading
+  int16_t load_failed = 0;  // flag: the save could not be opened
+  int16_t escape_clicks = 0;
+  // Video flags (flags: -1 set, 0 clear)
+  int16_t playing_meanwhile = 0, playing_car = 0, water_object = 0, playing_camcorder = 0,
+          playing_igor_sleep = 0, playing_appearance = 0, playing_to_end = 0, playing_enigma = 0,
+          playing_tabac = 0, playing_inter = 0, playing_arrest = 0, playing_salle_in = 0,
+          playing_salle_out = 0, playing_in = 0, playing_out = 0, playing_tele = 0,
+          playing_tele_empty = 0, playing_escape = 0, door_followup = 0, playing_pendulum = 0,
+          playing_kidnap = 0;
+  int16_t cinematic_busy = 0;
+  int32_t tabac_face_pos = 0;
+  std::array<int16_t, 16> inventory_backup{};
+  // End flags
+  int16_t jail_end = 0, enigma_end = 0, bad_way_end = 0, bad_pentacle_end = 0, police_ending = 0;
+  int16_t lab_marks_complete = 0;
+  // Dialogue
+  int16_t next_node = 0, dialog_node = 0;
+
+  // ---- Handlers ----
+  void Plan_MouseUp(int index, int button, int shift, float x, float y);
+  void Plan_MouseMove(int index, int button, int shift, float x, float y);
+  void Image6_MouseMove(int index, int button, int shift, float x, float y);
+  void Image6_Click(int index);
+  void Image6_MouseUp(int index, int button, int shift, float x, float y);
+  void Image1_MouseMove(int index, int button, int shift, float x, float y);
+  void Picture2_MouseDown(int button, int shift, float x, float y);
+  void Picture2_MouseMove(int button, int shift, float x, float y);
+  void Portrait_Click();
+  void Ikones_MouseMove(int index, int button, int shift, float x, float y);
+  void Ikones_MouseUp(int index, int button, int shift, float x, float y);
+  void Gamer_Timer();
+  void Timer2_Timer();
+  void MortTimer_Timer();
+  void Horus_Timer();
+  void Timer4_Timer();
+  void Timer6_Timer();
+  void crime_Timer();
+  void HTimer1_Timer();
+  void MCIWnd1_ModeChange(int mode);
+  void MCIWnd2_ModeChange(int mode);
+  void MCIWnd1_PositionChange(int64_t position);
+  void MCIWnd1_MouseAction();
+};
+
+// The play screen (one instance for the whole run).
+Game& game();
+
+// The loading-progress window.
+class ProgressBar : public plat::Form {
+ public:
+  ProgressBar();
+  void design() override;
+  void Form_Load() override;
+  PictureBox Picture1;
+};
+ProgressBar& progress_bar();
+
+}  // namespace orv

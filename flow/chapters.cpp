@@ -1,0 +1,8 @@
+// The chapter screens.
+#include "engine/game.h"
+
+namespace orv {
+
+void Game::HTimer1_Timer() {}
+
+}  // namespace orv

@@ -1,0 +1,15 @@
+#include "objects/later.h"
+
+namespace orv {
+
+void objects_list() {}
+void use_object() {}
+void get_event() {}
+void quilian(float, float) {}
+void animation_igor() {}
+void anim_inverse() {}
+void killer() {}
+void open_notebook() {}
+void close_side_windows() {}
+
+}  // namespace orv
