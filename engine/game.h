@@ -131,11 +131,14 @@ class Game : public plat::Form {
   int16_t cinematic_busy = 0;
   int32_t tabac_face_pos = 0;
   std::array<int16_t, 16> inventory_backup{};
+  int16_t entering_lab = 0;  // flag: the player is being taken into the laboratory
   // End flags
   int16_t jail_end = 0, enigma_end = 0, bad_way_end = 0, bad_pentacle_end = 0, police_ending = 0;
   int16_t lab_marks_complete = 0;
+  int16_t wake_kind = 0;  // the knock-out to wake up from; 0 none
   // Dialogue
   int16_t next_node = 0, dialog_node = 0;
+  int16_t dialog_open = 0;  // flag: the dialogue box covers the screen
 
   // ---- Handlers ----
   void Plan_MouseUp(int index, int button, int shift, float x, float y);
@@ -161,6 +164,8 @@ class Game : public plat::Form {
   void MCIWnd2_ModeChange(int mode);
   void MCIWnd1_PositionChange(int64_t position);
   void MCIWnd1_MouseAction();
+  // The information box of Shift+Ctrl+Alt+F5; every other unhandled key goes here too.
+  void cheat(int key_code, int shift);
 };
 
 // The play screen (one instance for the whole run).

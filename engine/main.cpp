@@ -3,6 +3,9 @@
 
 #include "engine/program.h"
 #include "platform/app.h"
+#ifdef ORV_HAVE_DESKTOP
+#include "platform/desktop.h"
+#endif
 
 int main(int argc, char** argv) {
   std::string error;
@@ -15,5 +18,8 @@ int main(int argc, char** argv) {
                  "                   [--colors N] [--twips N]]\n");
     return 2;
   }
+#ifdef ORV_HAVE_DESKTOP
+  plat::install_desktop_side();
+#endif
   return orv::run_game_program(*options);
 }

@@ -635,15 +635,15 @@ const FieldInfo* find_field(std::string_view name) {
   return nullptr;
 }
 
-std::optional<std::string> format_field(const GameState& s, std::string_view spec) {
-  spec = trim(spec);
-  const auto open = spec.find('(');
-  const FieldInfo* field = find_field(trim(spec.substr(0, open)));
+std::optional<std::string> format_field(const GameState& s, std::string_view expr) {
+  expr = trim(expr);
+  const auto open = expr.find('(');
+  const FieldInfo* field = find_field(trim(expr.substr(0, open)));
   if (field == nullptr) return std::nullopt;
   if (open == std::string_view::npos) return format_whole(*field, s);
 
-  if (spec.back() != ')') return std::nullopt;
-  const std::string_view inside = spec.substr(open + 1, spec.size() - open - 2);
+  if (expr.back() != ')') return std::nullopt;
+  const std::string_view inside = expr.substr(open + 1, expr.size() - open - 2);
   const auto comma = inside.find(',');
   const auto i = parse_index(inside.substr(0, comma));
   if (!i) return std::nullopt;
@@ -660,6 +660,6 @@ std::optional<std::string> format_field(const GameState& s, std::string_view spe
   return format_element(*field, s, *i, *j);
 }
 
-std::optional<std::string> format_field(std::string_view spec) { return format_field(g, spec); }
+std::optional<std::string> format_field(std::string_view expr) { return format_field(g, expr); }
 
 }  // namespace orv

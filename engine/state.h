@@ -325,7 +325,7 @@ const FieldInfo* find_field(std::string_view name);
 // Prints "name", "name(i)" or "name(i,j)": integers in decimal, floats in shortest form, texts in
 // double quotes with \" and \\ escaped; an array without index prints as (v0,v1,...), one index
 // into a two-index array prints that row. Nothing for an unknown name or an index out of range.
-std::optional<std::string> format_field(const GameState& s, std::string_view spec);
-std::optional<std::string> format_field(std::string_view spec);  // of g
+std::optional<std::string> format_field(const GameState& s, std::string_view expr);
+std::optional<std::string> format_field(std::string_view expr);  // of g
 
 }  // namespace orv

@@ -3,7 +3,6 @@
 namespace orv {
 
 void init_text() {}
-void commence(const std::string&) {}
 void show_title_menu() {}
 void assomer_start() {}
 void assomer_back() {}

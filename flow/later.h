@@ -7,7 +7,6 @@
 namespace orv {
 
 void init_text();                        // the title's save-slot list
-void commence(const std::string& video);  // a title video
 void show_title_menu();                   // the title menu takes over
 void assomer_start();                     // a knock-out about to start
 void assomer_back();

@@ -3,7 +3,7 @@
 namespace orv {
 
 void objects_list() {}
-void use_object() {}
+void use_object(int, float, float) {}
 void get_event() {}
 void quilian(float, float) {}
 void animation_igor() {}

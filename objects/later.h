@@ -4,7 +4,7 @@
 namespace orv {
 
 void objects_list();     // the inventory window (Takeform), opened anew
-void use_object();       // the selected object used on the scene
+void use_object(int object, float x, float y);  // an object used at a point of the scene
 void get_event();        // object use's follow-up events
 void quilian(float x, float y);  // the hover hint circle
 void animation_igor();   // Igor's shadow at the castle

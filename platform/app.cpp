@@ -44,6 +44,9 @@ Control* g_capture = nullptr;
 Form* g_capture_form = nullptr;
 int g_buttons = 0;
 int g_capture_button = 0;
+// The window that got the key now down: the character that key types belongs to it, so that a
+// key closing a dialog does not type into the window below.
+Form* g_key_down_form = nullptr;
 OwnedSurface g_screen;
 
 // ---- due work ----
@@ -180,7 +183,10 @@ Form* active_form() {
 void mouse_event(const InputEvent& e) {
   if (e.type == InputEvent::MouseMove) g_pointer_x = e.x, g_pointer_y = e.y;
   Hit target;
-  if (g_capture_form && g_buttons) {
+  // A release clicks only where its press began: a window closed by the press takes the click
+  // with it, and the window below gets a bare release.
+  const bool pressed_here = g_capture_form && g_buttons;
+  if (pressed_here) {
     target.form = g_capture_form;
     target.control = g_capture;
   } else {
@@ -221,8 +227,8 @@ void mouse_event(const InputEvent& e) {
         case InputEvent::MouseUp: {
           if (c->on_mouse_up) c->on_mouse_up(buttons, e.shift, lx, ly);
           bool inside = lx >= 0 && ly >= 0 && lx < c->width() && ly < c->height();
-          if (e.button == kLeftButton && g_capture_button == kLeftButton && inside && c->on_click &&
-              c->takes_input() && form->loaded())
+          if (pressed_here && e.button == kLeftButton && g_capture_button == kLeftButton &&
+              inside && c->on_click && c->takes_input() && form->loaded())
             c->on_click();
           break;
         }
@@ -242,7 +248,7 @@ void mouse_event(const InputEvent& e) {
         break;
       case InputEvent::MouseUp:
         form->Form_MouseUp(e.button, e.shift, lx, ly);
-        if (e.button == kLeftButton && form->loaded()) form->Form_Click();
+        if (pressed_here && e.button == kLeftButton && form->loaded()) form->Form_Click();
         break;
       default:
         break;
@@ -254,6 +260,9 @@ void mouse_event(const InputEvent& e) {
 
 void key_event(const InputEvent& e) {
   Form* form = active_form();
+  if (e.type == InputEvent::KeyDown) g_key_down_form = form;
+  if (e.type == InputEvent::KeyPress && g_key_down_form && g_key_down_form != form) return;
+  if (e.type == InputEvent::KeyUp) g_key_down_form = nullptr;
   if (!form || !form->enabled()) return;
   Form::HandlerScope scope(*form);
   int code = e.code;
@@ -381,6 +390,7 @@ void reset_toolkit() {
   g_capture = nullptr;
   g_capture_form = nullptr;
   g_buttons = 0;
+  g_key_down_form = nullptr;
   Form::reset_all();
   g_dirty = true;
 }

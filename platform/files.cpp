@@ -146,11 +146,12 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
-bool write_host_atomically(const std::string& host, const void* data, size_t size) {
+bool write_host_atomically(const std::string& host, const void* data, size_t size,
+                           mode_t mode = 0644) {
   size_t slash = host.rfind('/');
   std::string dir = host.substr(0, slash);
   std::string tmp = dir + "/." + host.substr(slash + 1) + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return false;
   const char* p = static_cast<const char*>(data);
   size_t left = size;
@@ -164,6 +165,7 @@ bool write_host_atomically(const std::string& host, const void* data, size_t siz
     p += n;
     left -= static_cast<size_t>(n);
   }
+  if (ok && ::fchmod(fd, mode) != 0) ok = false;  // the umask must not drop a program's x bits
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(tmp.c_str(), host.c_str()) != 0) ok = false;
@@ -350,7 +352,11 @@ bool copy_file(std::string_view source, std::string_view target) {
   if (!bytes) return false;
   auto h = host_path(target, true);
   if (!h || is_dir(*h)) return false;
-  if (!write_host_atomically(*h, bytes->data(), bytes->size())) return false;
+  // A copy keeps the source's permissions, so a copied program can still be started.
+  struct stat st;
+  mode_t mode = 0644;
+  if (auto src = host_path(source); src && ::stat(src->c_str(), &st) == 0) mode = st.st_mode & 0777;
+  if (!write_host_atomically(*h, bytes->data(), bytes->size(), mode)) return false;
   trace::line("copy", trace::quote(source) + " " + trace::quote(target));
   return true;
 }

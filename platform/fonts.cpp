@@ -395,7 +395,7 @@ class FontState {
     return added;
   }
 
-  SizedFace& resolve(const FontSpec& font) {
+  SizedFace& resolve(const FontRequest& font) {
     const int px = pixel_size(font.size_pt);
     ResolvedKey key{lower_ascii(font.face), font.bold, font.italic, px};
     if (auto it = resolved_.find(key); it != resolved_.end()) return *it->second;
@@ -595,9 +595,9 @@ void blend_coverage(Surface& target, const Area& clip, long long left, long long
 
 int register_font_file(const std::string& host_path) { return state().register_file(host_path); }
 
-TextMetrics font_metrics(const FontSpec& font) { return state().resolve(font).metrics; }
+TextMetrics font_metrics(const FontRequest& font) { return state().resolve(font).metrics; }
 
-int text_width(const FontSpec& font, std::string_view utf8) {
+int text_width(const FontRequest& font, std::string_view utf8) {
   SizedFace& sized = state().resolve(font);
   long long width = 0;
   for (size_t pos = 0; pos < utf8.size();) {
@@ -606,7 +606,7 @@ int text_width(const FontSpec& font, std::string_view utf8) {
   return saturate(width);
 }
 
-void draw_text(Surface& target, const Rect& clip, int x, int y_top, const FontSpec& font,
+void draw_text(Surface& target, const Rect& clip, int x, int y_top, const FontRequest& font,
                std::string_view utf8, uint32_t color) {
   if (!target.pixels || target.width <= 0 || target.height <= 0 || utf8.empty()) return;
   const Area bounds{0, 0, target.width, target.height};

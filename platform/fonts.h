@@ -12,13 +12,13 @@
 
 namespace plat {
 
-struct FontSpec {
+struct FontRequest {
   std::string face = "MS Sans Serif";
   float size_pt = 8.25f;  // points; one point is 96/72 screen pixels
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontRequest&) const = default;
 };
 
 // Registers a font file (TrueType or OpenType) by its host path, as the original's
@@ -31,14 +31,14 @@ struct TextMetrics {
   int descent = 0;  // pixels below it
   int line_height = 0;
 };
-TextMetrics font_metrics(const FontSpec& font);
+TextMetrics font_metrics(const FontRequest& font);
 // Advance width in pixels of one line of UTF-8 text.
-int text_width(const FontSpec& font, std::string_view utf8);
+int text_width(const FontRequest& font, std::string_view utf8);
 
 // Draws one line of UTF-8 text with its top-left corner at (x, y_top) (the baseline is at
 // y_top + ascent), anti-aliased in `color` (0x00RRGGBB; alpha ignored), clipped to `clip` and to
 // the surface. Underline when the font asks for it.
-void draw_text(Surface& target, const Rect& clip, int x, int y_top, const FontSpec& font,
+void draw_text(Surface& target, const Rect& clip, int x, int y_top, const FontRequest& font,
                std::string_view utf8, uint32_t color);
 
 // Forgets registered fonts and cached faces (tests start each case afresh).

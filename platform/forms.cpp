@@ -134,7 +134,7 @@ void draw_ellipse(Surface& s, const Rect& clip, const Rect& r, bool fill, uint32
   }
 }
 
-std::vector<std::string> wrap_text(const FontSpec& font, std::string_view text, int width,
+std::vector<std::string> wrap_text(const FontRequest& font, std::string_view text, int width,
                                    bool wrap) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -508,7 +508,7 @@ void PictureBox::reset() {
   fore_color = fill_color = rgb(0, 0, 0);
   draw_mode = kCopyPen;
   draw_width = 1;
-  font = FontSpec{};
+  font = FontRequest{};
 }
 
 void PictureBox::draw(Surface& target, const Rect& clip, int x, int y) const {
@@ -590,13 +590,13 @@ void Label::set_caption(std::string_view text) {
   fit();
   changed();
 }
-void Label::set_font(const FontSpec& f) {
+void Label::set_font(const FontRequest& f) {
   font_ = f;
   fit();
   changed();
 }
 void Label::set_font(std::string_view face, float size_pt, bool bold) {
-  FontSpec f = font_;
+  FontRequest f = font_;
   f.face = face;
   f.size_pt = size_pt;
   f.bold = bold;
@@ -632,7 +632,7 @@ void Label::fit() {
 void Label::reset() {
   Control::reset();
   caption_.clear();
-  font_ = FontSpec{};
+  font_ = FontRequest{};
   fore_color_ = rgb(0, 0, 0);
   back_color = rgb(192, 192, 192);
   opaque = true;
@@ -716,7 +716,7 @@ void TextBox::reset() {
   multi_line = locked = false;
   password_char.clear();
   max_length = 0;
-  font = FontSpec{};
+  font = FontRequest{};
   fore_color = rgb(0, 0, 0);
   back_color = rgb(255, 255, 255);
   border = true;
@@ -773,7 +773,7 @@ void ListBox::reset() {
   Control::reset();
   items_.clear();
   list_index_ = -1;
-  font = FontSpec{};
+  font = FontRequest{};
   fore_color = rgb(0, 0, 0);
   back_color = rgb(255, 255, 255);
 }

@@ -173,7 +173,7 @@ class PictureBox : public Control {
   uint32_t fill_color = rgb(0, 0, 0);
   int draw_mode = kCopyPen;
   int draw_width = 1;
-  FontSpec font;
+  FontRequest font;
 
   // Drawing on the persistent surface, in the box's pixels, with draw_mode.
   void cls();                                                     // clears the drawing
@@ -225,8 +225,8 @@ class Label : public Control {
   Label(Form& form, std::string name, int index = -1, Control* container = nullptr);
   const std::string& caption() const { return caption_; }
   void set_caption(std::string_view text);
-  FontSpec font() const { return font_; }
-  void set_font(const FontSpec& f);
+  FontRequest font() const { return font_; }
+  void set_font(const FontRequest& f);
   void set_font(std::string_view face, float size_pt, bool bold = false);
   uint32_t fore_color() const { return fore_color_; }
   void set_fore_color(uint32_t c);
@@ -243,7 +243,7 @@ class Label : public Control {
   void fit();
   std::vector<std::string> lines(int width) const;
   std::string caption_;
-  FontSpec font_;
+  FontRequest font_;
   uint32_t fore_color_ = rgb(0, 0, 0);
   bool auto_size_ = false;
 };
@@ -259,7 +259,7 @@ class TextBox : public Control {
   int max_length = 0;  // 0: no limit
   int sel_start() const { return sel_start_; }
   void set_sel_start(int pos);
-  FontSpec font;
+  FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t back_color = rgb(255, 255, 255);
   bool border = true;
@@ -288,7 +288,7 @@ class ListBox : public Control {
   std::string list(int index) const;
   int list_index() const { return list_index_; }
   void set_list_index(int index);  // -1 none; raises on_click as the original did
-  FontSpec font;
+  FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t back_color = rgb(255, 255, 255);
   void reset() override;

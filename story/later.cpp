@@ -10,6 +10,6 @@ void fuite_video() {}
 void pj_talk() {}
 void data_dialog() {}
 void display_dialog() {}
-void historique_new() {}
+void historique_new(int) {}
 
 }  // namespace orv

@@ -1,14 +1,20 @@
 // Picture codecs: round trips through our encoders, hand-made files of every stored layout, and
 // damaged files that must be refused without a crash.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
+
+// clang-format off
+#include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
+// clang-format on
 
 #include "platform/image.h"
 
@@ -37,7 +43,8 @@ ImageData gradient(int width, int height) {
   image.height = height;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.pixels.push_back(rgb(x * 255 / width, y * 255 / height, (x + y) * 127 / (width + height)));
+      image.pixels.push_back(
+          rgb(x * 255 / width, y * 255 / height, (x + y) * 127 / (width + height)));
     }
   }
   return image;
@@ -147,33 +154,47 @@ const uint32_t kDark = rgb(0x11, 0x22, 0x33), kRed = rgb(255, 0, 0), kGreen = rg
 INSTANTIATE_TEST_SUITE_P(
     Bmp, BmpLayouts,
     ::testing::Values(
-        BmpCase{"Palette8BottomUp",
-                {.width = 3, .height = 2, .palette = kFourColours,
-                 .bits = {3, 2, 1, 0, 0, 1, 2, 0}},
-                make_image(3, 2, {kDark, kRed, kGreen, kBlue, kGreen, kRed})},
-        BmpCase{"Palette8TopDown",
-                {.width = 3, .height = -2, .palette = kFourColours,
-                 .bits = {3, 2, 1, 0, 0, 1, 2, 0}},
-                make_image(3, 2, {kBlue, kGreen, kRed, kDark, kRed, kGreen})},
+        BmpCase{
+            "Palette8BottomUp",
+            {.width = 3, .height = 2, .palette = kFourColours, .bits = {3, 2, 1, 0, 0, 1, 2, 0}},
+            make_image(3, 2, {kDark, kRed, kGreen, kBlue, kGreen, kRed})},
+        BmpCase{
+            "Palette8TopDown",
+            {.width = 3, .height = -2, .palette = kFourColours, .bits = {3, 2, 1, 0, 0, 1, 2, 0}},
+            make_image(3, 2, {kBlue, kGreen, kRed, kDark, kRed, kGreen})},
         BmpCase{"Palette1AcrossBytes",
-                {.width = 10, .height = 1, .bpp = 1, .palette = {0x000000, 0xFFFFFF},
+                {.width = 10,
+                 .height = 1,
+                 .bpp = 1,
+                 .palette = {0x000000, 0xFFFFFF},
                  .bits = {0b10110000, 0b01000000, 0, 0}},
-                make_image(10, 1, {kWhite, kBlack, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack,
-                                   kBlack, kWhite})},
+                make_image(10, 1,
+                           {kWhite, kBlack, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack, kBlack,
+                            kWhite})},
         BmpCase{"Palette4",
-                {.width = 3, .height = 1, .bpp = 4, .palette = kFourColours,
+                {.width = 3,
+                 .height = 1,
+                 .bpp = 4,
+                 .palette = kFourColours,
                  .bits = {0x12, 0x30, 0, 0}},
                 make_image(3, 1, {kRed, kGreen, kBlue})},
         BmpCase{"Os2CoreHeader",
-                {.header_size = 12, .width = 2, .height = 1, .palette = kFourColours,
+                {.header_size = 12,
+                 .width = 2,
+                 .height = 1,
+                 .palette = kFourColours,
                  .bits = {1, 0, 0, 0}},
                 make_image(2, 1, {kRed, kDark})},
         BmpCase{"Rgb555",
                 {.width = 2, .height = 1, .bpp = 16, .bits = {0x00, 0x7C, 0xE0, 0x03}},
                 make_image(2, 1, {kRed, kGreen})},
         BmpCase{"Bitfields565",
-                {.width = 3, .height = 1, .bpp = 16, .compression = 3,
-                 .masks = {0xF800, 0x07E0, 0x001F}, .bits = {0x00, 0x80, 0xE0, 0x07, 0x1F, 0x00, 0, 0}},
+                {.width = 3,
+                 .height = 1,
+                 .bpp = 16,
+                 .compression = 3,
+                 .masks = {0xF800, 0x07E0, 0x001F},
+                 .bits = {0x00, 0x80, 0xE0, 0x07, 0x1F, 0x00, 0, 0}},
                 make_image(3, 1, {rgb(132, 0, 0), kGreen, kBlue})},
         BmpCase{"Rgb24WithPadding",
                 {.width = 1, .height = 2, .bpp = 24, .bits = {1, 2, 3, 0, 4, 5, 6, 0}},
@@ -182,16 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
                 {.width = 1, .height = 1, .bpp = 32, .bits = {0x10, 0x20, 0x30, 0x77}},
                 make_image(1, 1, {rgb(0x30, 0x20, 0x10)})},
         BmpCase{"Bitfields32OtherOrder",
-                {.width = 1, .height = 1, .bpp = 32, .compression = 3,
-                 .masks = {0xFF000000, 0x00FF0000, 0x0000FF00}, .bits = {0x99, 0x03, 0x02, 0x01}},
+                {.width = 1,
+                 .height = 1,
+                 .bpp = 32,
+                 .compression = 3,
+                 .masks = {0xFF000000, 0x00FF0000, 0x0000FF00},
+                 .bits = {0x99, 0x03, 0x02, 0x01}},
                 make_image(1, 1, {rgb(1, 2, 3)})},
         BmpCase{"V5AlphaKept",
-                {.header_size = 124, .width = 2, .height = 1, .bpp = 32, .compression = 3,
+                {.header_size = 124,
+                 .width = 2,
+                 .height = 1,
+                 .bpp = 32,
+                 .compression = 3,
                  .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
                  .bits = {10, 20, 30, 0x80, 1, 2, 3, 0xFF}},
                 make_image(2, 1, {0x801E140A, 0xFF030201}, true)},
         BmpCase{"V5AlphaAllZeroIsOpaque",
-                {.header_size = 124, .width = 2, .height = 1, .bpp = 32, .compression = 3,
+                {.header_size = 124,
+                 .width = 2,
+                 .height = 1,
+                 .bpp = 32,
+                 .compression = 3,
                  .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
                  .bits = {10, 20, 30, 0, 1, 2, 3, 0}},
                 make_image(2, 1, {0xFF1E140A, 0xFF030201})},
@@ -199,14 +232,21 @@ INSTANTIATE_TEST_SUITE_P(
         // line. Then a move of two right and one up skips the middle row; a run of two; the end.
         // Skipped pixels are black, not palette entry 0.
         BmpCase{"Rle8",
-                {.width = 4, .height = 3, .compression = 1,
+                {.width = 4,
+                 .height = 3,
+                 .compression = 1,
                  .palette = {0x000010, 0xFF0000, 0x00FF00, 0x0000FF},
                  .bits = {2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 2, 1, 2, 3, 0, 1}},
-                make_image(4, 3, {kBlack, kBlack, kBlue, kBlue,  //
-                                  kBlack, kBlack, kBlack, kBlack,  //
-                                  kRed, kRed, kGreen, kBlue})},
+                make_image(4, 3,
+                           {kBlack, kBlack, kBlue, kBlue,    //
+                            kBlack, kBlack, kBlack, kBlack,  //
+                            kRed, kRed, kGreen, kBlue})},
         BmpCase{"Rle4",
-                {.width = 5, .height = 1, .bpp = 4, .compression = 2, .palette = kFourColours,
+                {.width = 5,
+                 .height = 1,
+                 .bpp = 4,
+                 .compression = 2,
+                 .palette = kFourColours,
                  .bits = {3, 0x12, 0, 3, 0x32, 0x10, 0, 1}},
                 make_image(5, 1, {kRed, kGreen, kRed, kBlue, kGreen})}),
     [](const auto& info) { return info.param.name; });
@@ -273,7 +313,8 @@ Bytes make_png(int width, int height, int depth, int colour_type, const std::vec
   Bytes header;
   put_be32(header, width);
   put_be32(header, height);
-  header.insert(header.end(), {static_cast<uint8_t>(depth), static_cast<uint8_t>(colour_type), 0, 0, 0});
+  header.insert(header.end(),
+                {static_cast<uint8_t>(depth), static_cast<uint8_t>(colour_type), 0, 0, 0});
   put_chunk(out, "IHDR", header);
   for (const auto& [type, data] : extra_chunks) put_chunk(out, type.c_str(), data);
   put_chunk(out, "IDAT", packed);
@@ -319,17 +360,18 @@ TEST(Png, UndoesEveryFilter) {
 TEST(Png, PaletteGreyAndTransparencyChunks) {
   {
     SCOPED_TRACE("8-bit palette with tRNS");
-    const auto image = decode_image(make_png(
-        3, 1, 8, 3, {{0, 1, 2}}, {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}}));
+    const auto image =
+        decode_image(make_png(3, 1, 8, 3, {{0, 1, 2}},
+                              {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}}));
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(same_pixels(make_image(3, 1, {0x00FF0000, 0x8000FF00, kBlue}), *image));
     EXPECT_TRUE(image->has_alpha);
   }
   {
     SCOPED_TRACE("2-bit palette");
-    const auto image = decode_image(
-        make_png(5, 1, 2, 3, {{0b00011011, 0b01000000}},
-                 {{"PLTE", {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}}}));
+    const auto image =
+        decode_image(make_png(5, 1, 2, 3, {{0b00011011, 0b01000000}},
+                              {{"PLTE", {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}}}));
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(same_pixels(make_image(5, 1, {kBlack, kRed, kGreen, kBlue, kRed}), *image));
   }
@@ -345,7 +387,8 @@ TEST(Png, PaletteGreyAndTransparencyChunks) {
 
 TEST(Gif, RoundTripWithTransparentPixel) {
   ImageData original = make_image(5, 4, {});
-  for (int i = 0; i < 20; ++i) original.pixels.push_back(i % 3 == 0 ? kRed : i % 3 == 1 ? kBlue : kDark);
+  for (int i = 0; i < 20; ++i)
+    original.pixels.push_back(i % 3 == 0 ? kRed : i % 3 == 1 ? kBlue : kDark);
   original.pixels[7] = kClear;
   const auto image = decode_image(encode_gif(original));
   ASSERT_TRUE(image.has_value());
@@ -406,12 +449,13 @@ TEST(Gif, InterlacedFrameWithLocalPaletteOnItsScreen) {
   // of its own row number, and index 0 is transparent.
   constexpr int kRows = 9;
   Bytes indices;
-  for (int row : {0, 8, 4, 2, 6, 1, 3, 5, 7}) indices.insert(indices.end(), 2, static_cast<uint8_t>(row));
+  for (int row : {0, 8, 4, 2, 6, 1, 3, 5, 7})
+    indices.insert(indices.end(), 2, static_cast<uint8_t>(row));
   Writer gif;
   gif.raw({'G', 'I', 'F', '8', '9', 'a'}).u16(3).u16(10).u8(0x80).u8(0).u8(0);
-  gif.raw({0, 255, 0, 0, 255, 0});                                       // global: green
-  gif.raw({0x21, 0xF9, 4, 1, 0, 0, 0, 0});                               // index 0 transparent
-  gif.raw({0x21, 0xFE, 3, 'a', 'b', 'c', 0});                            // a comment
+  gif.raw({0, 255, 0, 0, 255, 0});                                   // global: green
+  gif.raw({0x21, 0xF9, 4, 1, 0, 0, 0, 0});                           // index 0 transparent
+  gif.raw({0x21, 0xFE, 3, 'a', 'b', 'c', 0});                        // a comment
   gif.u8(0x2C).u16(1).u16(1).u16(2).u16(kRows).u8(0x80 | 0x40 | 3);  // local 16, interlaced
   for (int i = 0; i < 16; ++i) gif.raw({static_cast<uint8_t>(i * 10), 0, 0});
   gif.raw(literal_lzw(indices, 4)).u8(0x3B);
@@ -546,10 +590,9 @@ Bytes make_jpeg(const ImageData& image, const JpegKind& kind) {
 
 // 32x32 in four flat quarters.
 ImageData quarters(bool grey) {
-  const uint32_t colours[4] = {grey ? rgb(40, 40, 40) : rgb(200, 30, 30),
-                               grey ? rgb(90, 90, 90) : rgb(30, 200, 30),
-                               grey ? rgb(160, 160, 160) : rgb(30, 30, 200),
-                               grey ? rgb(230, 230, 230) : rgb(220, 220, 60)};
+  const uint32_t colours[4] = {
+      grey ? rgb(40, 40, 40) : rgb(200, 30, 30), grey ? rgb(90, 90, 90) : rgb(30, 200, 30),
+      grey ? rgb(160, 160, 160) : rgb(30, 30, 200), grey ? rgb(230, 230, 230) : rgb(220, 220, 60)};
   ImageData image = make_image(32, 32, {});
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) image.pixels.push_back(colours[(y / 16) * 2 + x / 16]);
@@ -642,7 +685,8 @@ void fix_png_crcs(Bytes& png) {
                             png[pos + 2] << 8 | png[pos + 3];
     if (length > png.size() - pos - 12) return;
     const uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + pos + 4, length + 4));
-    for (int i = 0; i < 4; ++i) png[pos + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      png[pos + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     pos += 12 + length;
   }
 }
@@ -729,8 +773,8 @@ TEST(Damaged, RandomDamageNeverYieldsABrokenPicture) {
       const int changes = 1 + static_cast<int>(random() % 4);
       for (int i = 0; i < changes; ++i) {
         // Headers hold the fields worth damaging; favour the first bytes.
-        const size_t at = random() % 2 ? random() % std::min<size_t>(64, bytes.size())
-                                       : random() % bytes.size();
+        const size_t at =
+            random() % 2 ? random() % std::min<size_t>(64, bytes.size()) : random() % bytes.size();
         bytes[at] = static_cast<uint8_t>(random());
       }
       if (random() % 4 == 0) bytes.resize(random() % bytes.size());

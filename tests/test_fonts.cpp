@@ -24,8 +24,8 @@ constexpr char kRenamedFamily[] = "Orvand Serif";
 constexpr uint32_t kBackground = 0xFF102030;
 constexpr uint32_t kInk = 0xFFFFFF;
 
-FontSpec spec(std::string face, float size_pt = 12.0f, bool bold = false, bool italic = false) {
-  FontSpec font;
+FontRequest request(std::string face, float size_pt = 12.0f, bool bold = false, bool italic = false) {
+  FontRequest font;
   font.face = std::move(face);
   font.size_pt = size_pt;
   font.bold = bold;
@@ -33,7 +33,7 @@ FontSpec spec(std::string face, float size_pt = 12.0f, bool bold = false, bool i
   return font;
 }
 
-std::vector<uint32_t> render(const FontSpec& font, std::string_view text, int w = 160, int h = 40) {
+std::vector<uint32_t> render(const FontRequest& font, std::string_view text, int w = 160, int h = 40) {
   OwnedSurface canvas(w, h, kBackground);
   draw_text(canvas.view, canvas.view.bounds(), 4, 4, font, text, kInk);
   return canvas.storage;
@@ -109,17 +109,17 @@ TEST_F(FontsTest, RegisteredFileIsFoundByItsFamilyInAnyCase) {
   const auto file = write_renamed_serif();
   if (!file) GTEST_SKIP() << "needs " << kInstalledSerif;
   const std::string label = "Le Grand Escalier";
-  const auto unregistered = render(spec(kRenamedFamily), label);
+  const auto unregistered = render(request(kRenamedFamily), label);
 
   EXPECT_EQ(register_font_file(file->string()), 1);
-  const auto registered = render(spec(kRenamedFamily), label);
-  EXPECT_EQ(registered, render(spec("DejaVu Serif"), label));
+  const auto registered = render(request(kRenamedFamily), label);
+  EXPECT_EQ(registered, render(request("DejaVu Serif"), label));
   EXPECT_NE(registered, unregistered);
-  EXPECT_EQ(render(spec("oRVAND sERIF"), label), registered);
-  EXPECT_EQ(text_width(spec(kRenamedFamily), label), text_width(spec("DejaVu Serif"), label));
+  EXPECT_EQ(render(request("oRVAND sERIF"), label), registered);
+  EXPECT_EQ(text_width(request(kRenamedFamily), label), text_width(request("DejaVu Serif"), label));
 
   reset_fonts();
-  EXPECT_EQ(render(spec(kRenamedFamily), label), unregistered);
+  EXPECT_EQ(render(request(kRenamedFamily), label), unregistered);
 }
 
 TEST_F(FontsTest, RegisteredRegularFaceIsMadeBoldAndItalicOnRequest) {
@@ -127,14 +127,14 @@ TEST_F(FontsTest, RegisteredRegularFaceIsMadeBoldAndItalicOnRequest) {
   if (!file) GTEST_SKIP() << "needs " << kInstalledSerif;
   ASSERT_EQ(register_font_file(file->string()), 1);
   const std::string label = "Bibliotheque";
-  const auto regular = render(spec(kRenamedFamily), label);
-  const auto bold = render(spec(kRenamedFamily, 12, true), label);
-  const auto italic = render(spec(kRenamedFamily, 12, false, true), label);
+  const auto regular = render(request(kRenamedFamily), label);
+  const auto bold = render(request(kRenamedFamily, 12, true), label);
+  const auto italic = render(request(kRenamedFamily, 12, false, true), label);
   EXPECT_NE(bold, regular);
   EXPECT_NE(italic, regular);
   EXPECT_GT(changed_pixels(bold), changed_pixels(regular));
-  EXPECT_GE(text_width(spec(kRenamedFamily, 12, true), label),
-            text_width(spec(kRenamedFamily), label));
+  EXPECT_GE(text_width(request(kRenamedFamily, 12, true), label),
+            text_width(request(kRenamedFamily), label));
 }
 
 TEST_F(FontsTest, MissingOrNonFontFilesRegisterNothing) {
@@ -151,14 +151,14 @@ TEST_F(FontsTest, MissingOrNonFontFilesRegisterNothing) {
        {dir_ / "missing.ttf", fs::path(), dir_, text_file, empty_file, truncated}) {
     EXPECT_EQ(register_font_file(path.string()), 0) << path;
   }
-  EXPECT_GT(changed_pixels(render(spec("Arial"), "Encore lisible")), 0);
+  EXPECT_GT(changed_pixels(render(request("Arial"), "Encore lisible")), 0);
 }
 
 TEST_F(FontsTest, UnknownFacesResolveToAnInstalledFaceThatDraws) {
   for (const char* face : {"Arial", "MS Sans Serif", "Times New Roman", "", "No Such Face 42"}) {
     for (int style = 0; style < 4; ++style) {
       SCOPED_TRACE(std::string(face) + " style " + std::to_string(style));
-      const FontSpec font = spec(face, 12, style & 1, style & 2);
+      const FontRequest font = request(face, 12, style & 1, style & 2);
       const TextMetrics metrics = font_metrics(font);
       EXPECT_GT(metrics.ascent, 0);
       EXPECT_GT(metrics.descent, 0);
@@ -171,20 +171,20 @@ TEST_F(FontsTest, UnknownFacesResolveToAnInstalledFaceThatDraws) {
 
 TEST_F(FontsTest, SizesArePointsAt96Dpi) {
   // 12 pt is 16 pixels to the em and 24 pt is 32; a face's line is a little taller than its em.
-  const TextMetrics small = font_metrics(spec("Arial", 12));
-  const TextMetrics large = font_metrics(spec("Arial", 24));
+  const TextMetrics small = font_metrics(request("Arial", 12));
+  const TextMetrics large = font_metrics(request("Arial", 24));
   EXPECT_GE(small.line_height, 16);
   EXPECT_LE(small.line_height, 16 * 3 / 2);
   EXPECT_NEAR(large.line_height, 2 * small.line_height, 2);
-  EXPECT_NEAR(text_width(spec("Arial", 24), "MMMMMMMM"),
-              2 * text_width(spec("Arial", 12), "MMMMMMMM"), 8);
+  EXPECT_NEAR(text_width(request("Arial", 24), "MMMMMMMM"),
+              2 * text_width(request("Arial", 12), "MMMMMMMM"), 8);
   // 8.25 pt rounds to 11 pixels, the same as 8.3 pt.
-  EXPECT_EQ(text_width(spec("Arial", 8.25f), "Bonjour"),
-            text_width(spec("Arial", 8.3f), "Bonjour"));
+  EXPECT_EQ(text_width(request("Arial", 8.25f), "Bonjour"),
+            text_width(request("Arial", 8.3f), "Bonjour"));
 }
 
 TEST_F(FontsTest, WidthGrowsWithTheTextAndBoundsTheInk) {
-  const FontSpec font = spec("Arial");
+  const FontRequest font = request("Arial");
   EXPECT_EQ(text_width(font, ""), 0);
   const std::string text = "Le chateau, la nuit";
   for (size_t n = 1; n < text.size(); ++n) {
@@ -235,7 +235,7 @@ TEST_F(FontsTest, DrawingChangesNoPixelOutsideTheClipOrTheSurface) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x01000000u * (i % 7) + i;
     const std::vector<uint32_t> before = pixels;
     Surface surface{kWidth, kHeight, kStride, pixels.data()};
-    draw_text(surface, c.clip, c.x, c.y_top, spec("Arial", 20, true), "Wagon-lit", kInk);
+    draw_text(surface, c.clip, c.x, c.y_top, request("Arial", 20, true), "Wagon-lit", kInk);
 
     const Rect visible = c.clip.intersect(surface.bounds());
     int changed_inside = 0, changed_outside = 0;
@@ -254,7 +254,7 @@ TEST_F(FontsTest, DrawingChangesNoPixelOutsideTheClipOrTheSurface) {
 TEST_F(FontsTest, InkTakesTheColourAndOpaqueAlpha) {
   OwnedSurface canvas(120, 80, 0x00000000);
   const uint32_t color = 0x7FFF8000;  // the alpha byte is not the text's business
-  draw_text(canvas.view, canvas.view.bounds(), 5, 5, spec("Arial", 40, true), "HI", color);
+  draw_text(canvas.view, canvas.view.bounds(), 5, 5, request("Arial", 40, true), "HI", color);
   int full = 0, changed = 0;
   for (uint32_t p : canvas.storage) {
     if (p == 0) continue;
@@ -270,7 +270,7 @@ TEST_F(FontsTest, InkTakesTheColourAndOpaqueAlpha) {
 }
 
 TEST_F(FontsTest, UnderlineIsOneRowUnderTheBaseline) {
-  FontSpec font = spec("Arial", 14);
+  FontRequest font = request("Arial", 14);
   const std::string text = "mum";  // no descender to meet the line
   OwnedSurface plain(100, 40, kBackground), underlined(100, 40, kBackground);
   const int x = 7, y_top = 3;
@@ -290,7 +290,7 @@ TEST_F(FontsTest, UnderlineIsOneRowUnderTheBaseline) {
 }
 
 TEST_F(FontsTest, FrenchAccentsDrawTheirOwnGlyphs) {
-  const FontSpec font = spec("Arial", 16);
+  const FontRequest font = request("Arial", 16);
   const auto missing = render(font, "\xF4\x8F\xBF\xBD");  // U+10FFFD: in no face
   const std::pair<const char*, const char*> cases[] = {
       {"é", "e"}, {"è", "e"}, {"à", "a"}, {"ç", "c"}, {"œ", "o"}, {"’", "'"}, {"É", "E"}};
@@ -305,7 +305,7 @@ TEST_F(FontsTest, FrenchAccentsDrawTheirOwnGlyphs) {
 }
 
 TEST_F(FontsTest, MalformedUtf8CostsOneReplacementPerBadSequence) {
-  const FontSpec font = spec("Arial");
+  const FontRequest font = request("Arial");
   const int replacement = text_width(font, "\xEF\xBF\xBD");
   const int b = text_width(font, "b");
   ASSERT_GT(replacement, 0);
@@ -334,7 +334,7 @@ TEST_F(FontsTest, MalformedUtf8CostsOneReplacementPerBadSequence) {
 TEST_F(FontsTest, OddSizesStayBounded) {
   for (float size : {0.0f, -12.0f, 0.1f, NAN, INFINITY, 1e30f}) {
     SCOPED_TRACE(size);
-    const FontSpec font = spec("Arial", size);
+    const FontRequest font = request("Arial", size);
     const TextMetrics metrics = font_metrics(font);
     EXPECT_GE(metrics.line_height, 1);
     EXPECT_LE(metrics.line_height, 1000);
@@ -369,7 +369,7 @@ TEST_F(FontsTest, WithoutInstalledFontsTheBuiltInFontStillDraws) {
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   FontconfigFileGuard guard(config);
 
-  const FontSpec font = spec("Arial");
+  const FontRequest font = request("Arial");
   // The built-in font is fixed-pitch, no installed face is.
   EXPECT_EQ(text_width(font, "i"), text_width(font, "m"));
   EXPECT_LT(text_width(font, "Salle"), text_width(font, "Salle 2"));
@@ -384,7 +384,7 @@ TEST_F(FontsTest, WithoutInstalledFontsTheBuiltInFontStillDraws) {
   const auto file = write_renamed_serif();
   if (!file) return;
   ASSERT_EQ(register_font_file(file->string()), 1);
-  EXPECT_NE(text_width(spec(kRenamedFamily), "i"), text_width(spec(kRenamedFamily), "m"));
+  EXPECT_NE(text_width(request(kRenamedFamily), "i"), text_width(request(kRenamedFamily), "m"));
 }
 
 }  // namespace

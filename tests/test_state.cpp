@@ -142,7 +142,7 @@ TEST(FormatField, PrintsFieldsElementsAndWholeArrays) {
   s.display_settings_record.width = 800;
 
   const struct {
-    const char* spec;
+    const char* expr;
     const char* expected;
   } cases[] = {
       {"key1_taken", "-1"},
@@ -161,7 +161,7 @@ TEST(FormatField, PrintsFieldsElementsAndWholeArrays) {
       {"display_settings_record.width", "800"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(format_field(s, c.spec), std::optional<std::string>(c.expected)) << c.spec;
+    EXPECT_EQ(format_field(s, c.expr), std::optional<std::string>(c.expected)) << c.expr;
   }
 
   const std::string zone_rects = *format_field(s, "zone_rects");
@@ -170,14 +170,14 @@ TEST(FormatField, PrintsFieldsElementsAndWholeArrays) {
 }
 
 TEST(FormatField, NothingForUnknownNamesAndBadIndices) {
-  const char* specs[] = {"no_such_field",    "inventory(17)",
+  const char* exprs[] = {"no_such_field",    "inventory(17)",
                          "inventory(-1)",    "zone_rects(5,0)",
                          "zone_rects(0,11)", "zone_rects(5)",
                          "key1_taken(0)",    "inventory(1,2)",
                          "inventory(x)",     "inventory(",
                          "inventory()",      "zone_rects(1,2,3)",
                          "inventory(1)x",    ""};
-  for (const char* spec : specs) EXPECT_EQ(format_field(GameState{}, spec), std::nullopt) << spec;
+  for (const char* expr : exprs) EXPECT_EQ(format_field(GameState{}, expr), std::nullopt) << expr;
 }
 
 TEST(FormatField, ReadsTheGlobalRecord) {

@@ -47,8 +47,8 @@ struct Masks {
 };
 
 // Run-length compressed 8- or 4-bit bits. Skipped pixels stay as they were (opaque black).
-bool decode_rle(std::span<const uint8_t> data, bool four_bit, const Palette& palette,
-                bool top_down, ImageData& image) {
+bool decode_rle(std::span<const uint8_t> data, bool four_bit, const Palette& palette, bool top_down,
+                ImageData& image) {
   const int width = image.width;
   const int height = image.height;
   int x = 0;
@@ -96,8 +96,8 @@ bool decode_rle(std::span<const uint8_t> data, bool four_bit, const Palette& pal
         const int n = std::min<int>(value, width - x);
         const uint8_t* src = data.data() + pos;
         for (int i = 0; i < n; ++i) {
-          row[x + i] = four_bit ? palette[(i & 1) ? src[i / 2] & 15 : src[i / 2] >> 4]
-                                : palette[src[i]];
+          row[x + i] =
+              four_bit ? palette[(i & 1) ? src[i / 2] & 15 : src[i / 2] >> 4] : palette[src[i]];
         }
         x += n;
         pos = std::min(pos + ((bytes + 1) & ~size_t{1}), data.size());
@@ -125,7 +125,7 @@ std::optional<DibPicture> decode_dib(std::span<const uint8_t> bytes, size_t head
   ByteReader in(bytes, header_offset);
   const uint32_t header_size = in.u32();
   if (!in.ok() || header_size < 12 || header_size - 4 > in.remaining()) return std::nullopt;
-  const bool core = header_size == 12;                                        // OS/2 1.x
+  const bool core = header_size == 12;                                            // OS/2 1.x
   const bool os2 = header_size == 64 || (header_size >= 16 && header_size < 40);  // OS/2 2.x
   if (!core && header_size < 16) return std::nullopt;
 
@@ -174,8 +174,8 @@ std::optional<DibPicture> decode_dib(std::span<const uint8_t> bytes, size_t head
   bool depth_ok = false;
   switch (compression) {
     case kRgb:
-      depth_ok = bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 ||
-                 bpp == 32;
+      depth_ok =
+          bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
       break;
     case kRle8:
       depth_ok = bpp == 8 && !in_icon;
@@ -208,14 +208,15 @@ std::optional<DibPicture> decode_dib(std::span<const uint8_t> bytes, size_t head
   if (bpp <= 8) {
     const size_t entry_size = core ? 3 : 4;
     const uint32_t max_entries = 1u << bpp;
-    const size_t declared = colors_used == 0 || colors_used > max_entries ? max_entries
-                                                                          : colors_used;
+    const size_t declared =
+        colors_used == 0 || colors_used > max_entries ? max_entries : colors_used;
     bits = palette_offset + declared * entry_size;
     // A palette never overlaps the bits, whatever the header claims.
     size_t palette_end = std::min(bits, bytes.size());
-    if (bits_offset && *bits_offset >= palette_offset) palette_end = std::min(palette_end, *bits_offset);
-    const size_t entries = palette_end > palette_offset ? (palette_end - palette_offset) / entry_size
-                                                        : 0;
+    if (bits_offset && *bits_offset >= palette_offset)
+      palette_end = std::min(palette_end, *bits_offset);
+    const size_t entries =
+        palette_end > palette_offset ? (palette_end - palette_offset) / entry_size : 0;
     const uint8_t* p = bytes.data() + palette_offset;
     for (size_t i = 0; i < entries; ++i, p += entry_size) palette[i] = argb(0xFF, p[2], p[1], p[0]);
   } else if (colors_used > 0 && !bits_offset) {
@@ -327,8 +328,8 @@ std::optional<ImageData> decode_bmp(std::span<const uint8_t> bytes) {
   const uint32_t bits_offset = in.u32();
   if (!in.ok()) return std::nullopt;
   // A zero offset is a writer's slip: the bits then follow the palette.
-  auto dib = decode_dib(bytes, 14, bits_offset ? std::optional<size_t>(bits_offset) : std::nullopt,
-                        false);
+  auto dib =
+      decode_dib(bytes, 14, bits_offset ? std::optional<size_t>(bits_offset) : std::nullopt, false);
   if (!dib) return std::nullopt;
   return std::move(dib->image);
 }

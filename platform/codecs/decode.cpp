@@ -1,6 +1,5 @@
 // Picture decoding: the format is told by the first bytes of the file, never by its name, because
 // the game's files often carry an extension that does not match their content.
-#include <algorithm>
 #include <cstring>
 
 #include "platform/codecs/formats.h"

@@ -42,8 +42,8 @@ void put_png_chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* d
   const size_t start = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data, data + length);
-  put_be32(out, static_cast<uint32_t>(
-                    crc32(crc32(0, nullptr, 0), out.data() + start, static_cast<uInt>(length + 4))));
+  put_be32(out, static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), out.data() + start,
+                                            static_cast<uInt>(length + 4))));
 }
 
 // ---- GIF ----
@@ -338,12 +338,12 @@ std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int h
   out.reserve(22 + resource_size);
   put_le16(out, 0);
   put_le16(out, is_cursor ? 2 : 1);
-  put_le16(out, 1);  // one image
+  put_le16(out, 1);                                               // one image
   out.push_back(width >= 256 ? 0 : static_cast<uint8_t>(width));  // 0 stands for 256
   out.push_back(height >= 256 ? 0 : static_cast<uint8_t>(height));
   out.push_back(0);  // no palette
   out.push_back(0);
-  put_le16(out, is_cursor ? static_cast<uint32_t>(std::clamp(hot_x, 0, 0xFFFF)) : 1);  // planes
+  put_le16(out, is_cursor ? static_cast<uint32_t>(std::clamp(hot_x, 0, 0xFFFF)) : 1);   // planes
   put_le16(out, is_cursor ? static_cast<uint32_t>(std::clamp(hot_y, 0, 0xFFFF)) : 32);  // depth
   put_le32(out, static_cast<uint32_t>(resource_size));
   put_le32(out, 22);

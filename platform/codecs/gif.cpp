@@ -151,8 +151,7 @@ std::optional<ImageData> decode_gif(std::span<const uint8_t> bytes) {
   const bool interlaced = (frame_flags & 0x40) != 0;
   const int min_code_size = in.u8();
   std::vector<uint8_t> code_stream;
-  if (!in.ok() || min_code_size < 1 || min_code_size > 8 ||
-      !read_sub_blocks(in, &code_stream)) {
+  if (!in.ok() || min_code_size < 1 || min_code_size > 8 || !read_sub_blocks(in, &code_stream)) {
     return std::nullopt;
   }
 

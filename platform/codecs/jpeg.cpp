@@ -1,14 +1,15 @@
 // JPEG pictures through libjpeg. libjpeg reports fatal errors through a callback that must not
 // return, so decoding runs under setjmp; every C++ object that outlives a jump is owned by the
 // caller of the jumping function, never by its own frame.
-#include <csetjmp>
-#include <cstdio>
-
 #include <bit>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
+// clang-format off
 #include <jpeglib.h>
-
 #include <jerror.h>
+// clang-format on
 
 #include "platform/codecs/formats.h"
 

@@ -87,8 +87,8 @@ bool unfilter(std::vector<uint8_t>& rows, size_t row_bytes, int height, size_t p
       case 4:
         for (size_t i = 0; i < row_bytes; ++i) {
           const bool has_left = i >= pixel_bytes;
-          cur[i] += paeth(has_left ? cur[i - pixel_bytes] : 0, up[i],
-                          has_left ? up[i - pixel_bytes] : 0);
+          cur[i] +=
+              paeth(has_left ? cur[i - pixel_bytes] : 0, up[i], has_left ? up[i - pixel_bytes] : 0);
         }
         break;
       default:
@@ -195,7 +195,8 @@ std::optional<ImageData> decode_png(std::span<const uint8_t> bytes) {
         key[0] = static_cast<uint16_t>(data[0] << 8 | data[1]);
       } else if (colour_type == kRgb && length >= 6) {
         has_key = true;
-        for (int c = 0; c < 3; ++c) key[c] = static_cast<uint16_t>(data[2 * c] << 8 | data[2 * c + 1]);
+        for (int c = 0; c < 3; ++c)
+          key[c] = static_cast<uint16_t>(data[2 * c] << 8 | data[2 * c + 1]);
       }
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       idat.emplace_back(data, length);

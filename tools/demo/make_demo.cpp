@@ -40,7 +40,7 @@ void Canvas::frame(int x, int y, int w, int h, uint32_t color, int thickness) {
 
 void Canvas::text(int x, int y, const std::string& s, float size_pt, uint32_t color) {
   plat::Surface view{image.width, image.height, image.width, image.pixels.data()};
-  plat::FontSpec font;
+  plat::FontRequest font;
   font.face = "DejaVu Sans";
   font.size_pt = size_pt;
   font.bold = true;

@@ -1,0 +1,33 @@
+// The story's scene click rules, in their order of evaluation (rules.h tells how a row reads).
+#include "engine/state.h"
+#include "scenes/rules.h"
+
+namespace orv {
+namespace {
+
+using namespace rules;
+
+// Rules 1 to 5: before the click's guards, for any button, also while input is locked.
+const std::vector<Rule> kEarlyRules = {
+    // number, key, zone, when, then do, and the click ...
+};
+
+// Rules 6 to 131: after the hit test, with the clicked zone known.
+const std::vector<Rule> kZoneRules = {
+    // number, key, zone, when, then do, and the click ...
+};
+
+// Rules 132 to 137: after the zone's sound has been chosen, just before the step into the
+// zone's target.
+const std::vector<Rule> kLateRules = {
+    // number, key, zone, when, then do, and the click ...
+};
+
+}  // namespace
+
+const ClickRules& click_rules() {
+  static const ClickRules groups{kEarlyRules, kZoneRules, kLateRules};
+  return groups;
+}
+
+}  // namespace orv

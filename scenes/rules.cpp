@@ -1,0 +1,131 @@
+#include "scenes/rules.h"
+
+#include <algorithm>
+
+#include "engine/state.h"
+#include "platform/text.h"
+
+namespace orv::rules {
+namespace {
+
+std::vector<std::string> texts(std::initializer_list<std::string_view> list) {
+  return std::vector<std::string>(list.begin(), list.end());
+}
+
+}  // namespace
+
+Key Key::scenes(std::initializer_list<std::string_view> names) {
+  return Key(Kind::kScenes, texts(names));
+}
+Key Key::scene_containing(std::string_view part) {
+  return Key(Kind::kSceneContaining, texts({part}));
+}
+Key Key::target(std::string_view name) { return Key(Kind::kTarget, texts({name})); }
+Key Key::any_scene() { return Key(Kind::kAnyScene, {}); }
+
+Key Key::in(std::string_view place_word) const {
+  Key key = *this;
+  key.places_in_.emplace_back(place_word);
+  return key;
+}
+
+Key Key::outside(std::initializer_list<std::string_view> place_words) const {
+  Key key = *this;
+  key.places_outside_.insert(key.places_outside_.end(), place_words.begin(), place_words.end());
+  return key;
+}
+
+bool Key::holds(int zone) const {
+  if (!places_in_.empty() || !places_outside_.empty()) {
+    const std::string place = plat::ucase(g.place_dir);
+    for (const auto& word : places_in_)
+      if (!plat::contains(place, word)) return false;
+    for (const auto& word : places_outside_)
+      if (plat::contains(place, word)) return false;
+  }
+  switch (kind_) {
+    case Kind::kAnyScene:
+      return true;
+    case Kind::kScenes: {
+      const std::string scene = plat::ucase(g.scene_names[1]);
+      return std::find(names_.begin(), names_.end(), scene) != names_.end();
+    }
+    case Kind::kSceneContaining:
+      return plat::contains(plat::ucase(g.scene_names[1]), names_.front());
+    case Kind::kTarget:
+      return zone >= 1 && zone < static_cast<int>(g.zone_targets.size()) &&
+             plat::ucase(g.zone_targets[zone]) == names_.front();
+  }
+  return false;
+}
+
+ZoneTest ZoneTest::any_of(std::initializer_list<int> zones) {
+  ZoneTest test;
+  test.zones_.assign(zones.begin(), zones.end());
+  return test;
+}
+
+ZoneTest ZoneTest::none_of(std::initializer_list<int> zones) {
+  ZoneTest test = any_of(zones);
+  test.negated_ = true;
+  return test;
+}
+
+bool ZoneTest::holds(int zone) const {
+  if (any_) return true;
+  // A row that names its zones never holds for a click that has none (the early rules).
+  if (zone <= 0) return false;
+  const bool listed = std::find(zones_.begin(), zones_.end(), zone) != zones_.end();
+  return listed != negated_;
+}
+
+Outcome Action::operator()() const {
+  if (deciding_) return deciding_();
+  if (plain_) plain_();
+  return Outcome::kGoesOn;
+}
+
+bool Rule::holds(int clicked_zone) const {
+  return key.holds(clicked_zone) && zone.holds(clicked_zone) && (!when || when());
+}
+
+Outcome Rule::act() const {
+  const Outcome decided = action();
+  switch (then) {
+    case Ends:
+      return Outcome::kEnds;
+    case GoesOn:
+      return Outcome::kGoesOn;
+    case EndsOrGoesOn:
+      return decided;
+  }
+  return Outcome::kGoesOn;
+}
+
+Outcome run_rules(RuleTable table, int clicked_zone) {
+  const Rule* acted = nullptr;
+  for (const Rule& row : table) {
+    if (acted && acted->number == row.number) continue;  // a later case of the rule that acted
+    if (!row.holds(clicked_zone)) continue;
+    acted = &row;
+    if (row.act() == Outcome::kEnds) return Outcome::kEnds;
+  }
+  return Outcome::kGoesOn;
+}
+
+const Rule* first_match(RuleTable table, int clicked_zone) {
+  for (const Rule& row : table)
+    if (row.holds(clicked_zone)) return &row;
+  return nullptr;
+}
+
+bool numbered_in_order(RuleTable table, int first, int last) {
+  int previous = first;
+  for (const Rule& row : table) {
+    if (row.number < previous || row.number > last) return false;
+    previous = row.number;
+  }
+  return true;
+}
+
+}  // namespace orv::rules

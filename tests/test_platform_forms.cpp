@@ -1,0 +1,584 @@
+// The toolkit's windows, input routing and timers, driven through the headless side by scripts.
+// Handlers write notes into the trace, so that a test reads what happened in order, with times.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/backend.h"
+#include "platform/forms.h"
+#include "platform/media.h"
+#include "platform/media_files.h"
+#include "platform/trace.h"
+#include "tests/fixtures.h"
+
+namespace plat {
+namespace {
+
+using orv::testing::Machine;
+using Notes = std::vector<std::string>;
+
+void note(const std::string& text) { trace::line("note", text); }
+
+// Runs a program on the headless side with a script; `start` loads its first window. Returns
+// the trace.
+std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
+                         const std::function<void()>& start) {
+  ProgramOptions options;
+  options.root = machine.root();
+  options.headless = true;
+  options.script_lines = script;
+  trace::clear_captured();
+  trace::capture(true);
+  run_program(options, start);
+  trace::capture(false);
+  return trace::captured();
+}
+
+// The notes of a trace in order ("Box.MouseDown 1 5,7"), or with their times ("50 busy").
+Notes notes(const std::string& trace_text, bool timed = false) {
+  Notes out;
+  std::istringstream in(trace_text);
+  for (std::string line; std::getline(in, line);) {
+    size_t sp = line.find(' ');
+    if (line.compare(sp + 1, 5, "note ") != 0) continue;
+    out.push_back(timed ? line.substr(0, sp) + " " + line.substr(sp + 6) : line.substr(sp + 6));
+  }
+  return out;
+}
+
+std::string pointer_text(const std::string& what, int button, float x, float y) {
+  return what + " " + std::to_string(button) + " " + std::to_string(static_cast<int>(x)) + "," +
+         std::to_string(static_cast<int>(y));
+}
+
+// Notes every pointer event a control gets.
+void watch(Control& c) {
+  const std::string n = c.trace_name();
+  c.on_mouse_down = [n](int b, int, float x, float y) { note(pointer_text(n + ".Down", b, x, y)); };
+  c.on_mouse_up = [n](int b, int, float x, float y) { note(pointer_text(n + ".Up", b, x, y)); };
+  c.on_mouse_move = [n](int b, int, float x, float y) { note(pointer_text(n + ".Move", b, x, y)); };
+  c.on_click = [n] { note(n + ".Click"); };
+}
+
+// A window whose load is given by the test; with `note_input` its own handlers note the pointer
+// and key events they get.
+class TestWindow : public Form {
+ public:
+  explicit TestWindow(std::string name) : Form(std::move(name)) {}
+
+  std::function<void()> on_load;
+  std::function<void(int& key, int shift)> on_key_down;
+  std::function<void(int& key)> on_key_press;
+  bool note_input = false;
+
+  void Form_Load() override {
+    if (on_load) on_load();
+  }
+  void Form_Unload(int&) override { note(name() + ".Form_Unload"); }
+  void Form_KeyDown(int& key, int shift) override {
+    if (note_input) note(name() + ".KeyDown " + std::to_string(key));
+    if (on_key_down) on_key_down(key, shift);
+  }
+  void Form_KeyPress(int& key) override {
+    if (note_input) note(name() + ".KeyPress " + std::to_string(key));
+    if (on_key_press) on_key_press(key);
+  }
+  void Form_KeyUp(int& key, int) override {
+    if (note_input) note(name() + ".KeyUp " + std::to_string(key));
+  }
+  void Form_MouseDown(int b, int, float x, float y) override {
+    if (note_input) note(pointer_text(name() + ".Down", b, x, y));
+  }
+  void Form_MouseUp(int b, int, float x, float y) override {
+    if (note_input) note(pointer_text(name() + ".Up", b, x, y));
+  }
+  void Form_MouseMove(int b, int, float x, float y) override {
+    if (note_input) note(pointer_text(name() + ".Move", b, x, y));
+  }
+  void Form_Click() override {
+    if (note_input) note(name() + ".Click");
+  }
+};
+
+// ---- Windows ----------------------------------------------------------------------------------
+
+TEST(PlatformWindows, ModalShowInsideFormLoadReturnsAfterTheDialogIsUnloaded) {
+  using Events = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::vector<std::string> script;
+    Events expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a click", {"wait 1", "click 115 115", "wait 1"},
+       {"load Main", "show Main", "load Dialog", "show Dialog modal", "note Ok.Click",
+        "note Dialog.Form_Unload", "unload Dialog", "note 1000 show returned, dialog loaded 0",
+        "end"}},
+      {"a key", {"wait 1", "key Esc", "wait 1"},  // the key goes up over the window below
+       {"load Main", "show Main", "load Dialog", "show Dialog modal",
+        "note Dialog.Form_Unload", "unload Dialog", "note 1000 show returned, dialog loaded 0",
+        "note Main.KeyUp 27", "end"}},
+      {"input elsewhere", {"wait 1", "click 5 5", "key F1", "wait 1"},
+       {"load Main", "show Main", "load Dialog", "show Dialog modal", "end"}},
+      {"the script ending first", {"wait 1"},
+       {"load Main", "show Main", "load Dialog", "show Dialog modal", "end"}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow main("Main"), dialog("Dialog");
+    PictureBox ok(dialog, "Ok");
+    main.note_input = true;  // gets nothing while the dialog is up
+    dialog.on_load = [&] {
+      dialog.move(100, 100, 200, 100);
+      ok.move(10, 10, 50, 30);
+    };
+    ok.on_click = [&] {
+      note("Ok.Click");
+      dialog.unload();
+    };
+    dialog.on_key_down = [&](int& key, int) {
+      if (key == kKeyEscape) dialog.unload();
+    };
+    main.on_load = [&] {
+      main.show();
+      dialog.show(true);
+      note(std::to_string(now_ms()) + " show returned, dialog loaded " +
+           std::to_string(dialog.loaded()));
+    };
+    std::string trace = run_headless(machine, c.script, [&] { main.load(); });
+    EXPECT_EQ(orv::testing::trace_events(trace), c.expected);
+  }
+}
+
+TEST(PlatformWindows, AWindowShowingItselfModallyInItsLoadReturnsWhenUnloaded) {
+  Machine machine;
+  TestWindow main("Main");
+  PictureBox quit(main, "Quit");
+  main.on_load = [&] {
+    quit.move(0, 0, 50, 50);
+    main.show(true);
+    note("show returned, loaded " + std::to_string(main.loaded()));
+  };
+  quit.on_click = [&] {
+    main.unload();
+    note("click handler ends");
+  };
+  std::string trace = run_headless(machine, {"click 10 10", "wait 1"}, [&] { main.load(); });
+  EXPECT_EQ(notes(trace),
+            (Notes{"click handler ends", "show returned, loaded 0", "Main.Form_Unload"}));
+  EXPECT_EQ(orv::testing::trace_events(trace).back(), "end");
+}
+
+// The window below gets the release, as the system hands it over, but neither a click nor the
+// character of the key.
+TEST(PlatformWindows, ThePressOrKeyThatClosesAWindowDoesNotClickOrTypeInTheWindowBelow) {
+  struct Case {
+    const char* what;
+    const char* input;
+    Notes expected;
+  };
+  const Case cases[] = {
+      {"closed by a press",
+       "click 115 115",
+       {"Ok.Move 0 5,5", "Ok.Down 1 5,5", "Dialog.Form_Unload", "Box.Up 1 115,115"}},
+      {"closed by a key", "key Esc", {"Dialog.KeyDown 27", "Dialog.Form_Unload", "Main.KeyUp 27"}},
+      {"a key that closes nothing",
+       "key a",
+       {"Dialog.KeyDown 65", "Dialog.KeyPress 97", "Dialog.KeyUp 65"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow main("Main"), dialog("Dialog");
+    main.note_input = dialog.note_input = true;
+    PictureBox box(main, "Box"), ok(dialog, "Ok");
+    watch(box);
+    watch(ok);
+    main.on_load = [&] {
+      main.show();
+      box.move(0, 0, 400, 400);
+      dialog.show(true);
+    };
+    dialog.on_load = [&] {
+      dialog.move(100, 100, 200, 100);
+      ok.move(10, 10, 50, 30);
+    };
+    ok.on_mouse_down = [&](int b, int, float x, float y) {
+      note(pointer_text("Ok.Down", b, x, y));
+      dialog.unload();
+    };
+    dialog.on_key_down = [&](int& key, int) {
+      if (key == kKeyEscape) dialog.unload();
+    };
+    std::string trace = run_headless(machine, {c.input}, [&] { main.load(); });
+    EXPECT_EQ(notes(trace), c.expected);
+  }
+}
+
+TEST(PlatformWindows, UnloadInsideItsOwnHandlerWaitsForTheHandlerAndHappensOnce) {
+  Machine machine;
+  TestWindow w("W");
+  PictureBox button(w, "Button");
+  w.on_load = [&] {
+    w.show();
+    button.move(0, 0, 50, 50);
+  };
+  button.on_mouse_down = [&](int, int, float, float) {
+    w.unload();
+    note("handler goes on, loaded " + std::to_string(w.loaded()));
+    w.unload();
+    note("handler ends");
+  };
+  std::string trace = run_headless(machine, {"click 10 10"}, [&] {
+    w.load();
+    w.unload();  // outside any handler: at once
+    w.unload();  // an unloaded window: nothing
+    note("loaded " + std::to_string(w.loaded()));
+    w.load();
+  });
+  EXPECT_EQ(orv::testing::trace_events(trace),
+            (std::vector<std::string>{"load W", "show W", "note W.Form_Unload", "unload W",
+                                      "note loaded 0", "load W", "show W",
+                                      "note handler goes on, loaded 0", "note handler ends",
+                                      "note W.Form_Unload", "unload W", "end"}));
+}
+
+TEST(PlatformWindows, AnUnloadedWindowsTimersAndNotificationsAreDropped) {
+  Machine machine;
+  machine.write(
+      "C:\\film.avi",
+      make_avi(4, 4, 10, std::vector<std::vector<uint32_t>>(20, std::vector<uint32_t>(16)), false));
+  TestWindow keeper("Keeper"), w("W");  // the keeper keeps the program running
+  Timer tick(w, "Tick");
+  VideoWindow film(w, "Film");
+  tick.on_timer = [] { note("tick"); };
+  film.on_position_change = [](int64_t frame) { note("position " + std::to_string(frame)); };
+  film.on_mode_change = [](int mode) { note("mode " + std::to_string(mode)); };
+  w.on_load = [&] {
+    w.show();
+    tick.set_interval(100);
+    film.set_file_name("C:\\film.avi");
+    film.command("Play");
+    schedule(800, &w, [] { note("late notification"); });
+  };
+  w.on_key_down = [&](int&, int) { w.unload(); };
+  std::string trace = run_headless(machine, {"wait 0.35", "key Esc", "wait 3"}, [&] {
+    keeper.load();
+    w.load();
+  });
+  EXPECT_EQ(notes(trace, true), (Notes{"100 tick", "200 tick", "300 tick", "350 W.Form_Unload"}));
+  auto events = orv::testing::trace_events(trace);
+  EXPECT_EQ(events.back(), "end");
+  EXPECT_EQ(events[events.size() - 2], "unload W");
+}
+
+TEST(PlatformWindows, DisabledControlsGetNoPointerEvents) {
+  struct Case {
+    const char* what;
+    std::function<void(Form&, Control& panel, Control& box, Control& label)> disable;
+    Notes expected;
+  };
+  const Notes others = {"Other.Down 1 5,5", "Other.Up 1 5,5", "Other.Click"};
+  const Case cases[] = {
+      {"the controls",
+       [](Form&, Control&, Control& b, Control& l) { b.set_enabled(false), l.set_enabled(false); },
+       others},
+      {"their container", [](Form&, Control& p, Control&, Control&) { p.set_enabled(false); },
+       others},
+      {"the window", [](Form& f, Control&, Control&, Control&) { f.set_enabled(false); }, {}},
+      {"nothing",
+       [](Form&, Control&, Control&, Control&) {},
+       {"Box.Down 1 5,5", "Box.Up 1 5,5", "Box.Click", "Label.Down 1 5,5", "Label.Up 1 5,5",
+        "Label.Click", "Other.Down 1 5,5", "Other.Up 1 5,5", "Other.Click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow w("W");
+    w.note_input = true;
+    PictureBox panel(w, "Panel"), other(w, "Other");
+    PictureBox box(w, "Box", -1, &panel);
+    Label label(w, "Label", -1, &panel);
+    for (Control* ctl : std::vector<Control*>{&other, &box, &label}) watch(*ctl);
+    w.on_load = [&] {
+      w.show();
+      panel.move(0, 0, 200, 100);
+      box.move(10, 10, 50, 50);
+      label.move(100, 10, 50, 50);
+      other.move(0, 200, 50, 50);
+      c.disable(w, panel, box, label);
+    };
+    std::string trace =
+        run_headless(machine, {"click 15 15", "click 105 15", "click 5 205"}, [&] { w.load(); });
+    Notes got;
+    for (auto& n : notes(trace))
+      if (n.find(".Move") == std::string::npos) got.push_back(n);
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+TEST(PlatformWindows, TheTopmostVisibleControlGetsTheEventInItsOwnCoordinates) {
+  struct Layout {
+    PictureBox& box1;
+    Image& image;
+    Label& label;
+    PictureBox& box2;
+    Image& inner;  // inside box2
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Layout&)> arrange;  // which controls lie at the click
+    const char* expected;
+  };
+  auto at_click = [](Control& c) { c.move(20, 10, 60, 60); };
+  const Case cases[] = {
+      {"a windowed box above a later image",
+       [&](Layout& l) { at_click(l.box1), at_click(l.image); }, "Box1.Down 1 30,40"},
+      {"a windowed box above a later label",
+       [&](Layout& l) { at_click(l.box1), at_click(l.label); }, "Box1.Down 1 30,40"},
+      {"the later of two boxes", [&](Layout& l) { at_click(l.box1), at_click(l.box2); },
+       "Box2.Down 1 30,40"},
+      {"a box brought to the front",
+       [&](Layout& l) { at_click(l.box1), at_click(l.box2), l.box1.zorder(0); },
+       "Box1.Down 1 30,40"},
+      {"the later of two windowless", [&](Layout& l) { at_click(l.image), at_click(l.label); },
+       "Label.Down 1 30,40"},
+      {"a label sent to the back",
+       [&](Layout& l) { at_click(l.image), at_click(l.label), l.label.zorder(1); },
+       "Image.Down 1 30,40"},
+      {"below a hidden box",
+       [&](Layout& l) { at_click(l.box1), at_click(l.box2), l.box2.set_visible(false); },
+       "Box1.Down 1 30,40"},
+      {"a picture inside a box", [&](Layout& l) { at_click(l.box2), l.inner.move(25, 30, 10, 20); },
+       "Inner.Down 1 5,10"},
+      {"a box's own place beside its picture",
+       [&](Layout& l) { at_click(l.box2), l.inner.move(0, 0, 10, 10); }, "Box2.Down 1 30,40"},
+      {"the window where nothing lies", [](Layout&) {}, "W.Down 1 50,50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow w("W");
+    w.note_input = true;
+    PictureBox box1(w, "Box1");
+    Image image(w, "Image");
+    Label label(w, "Label");
+    PictureBox box2(w, "Box2");
+    Image inner(w, "Inner", -1, &box2);
+    Layout layout{box1, image, label, box2, inner};
+    for (Control* ctl : std::vector<Control*>{&box1, &image, &label, &box2, &inner}) watch(*ctl);
+    w.on_load = [&] {
+      w.move(50, 40, 400, 300);
+      for (Control* ctl : w.controls()) ctl->move(300, 200, 10, 10);  // away from the click
+      c.arrange(layout);
+      w.show();
+    };
+    std::string trace = run_headless(machine, {"down 100 90"}, [&] { w.load(); });
+    Notes got = notes(trace);
+    ASSERT_EQ(got.size(), 2u);  // the move there, then the press
+    EXPECT_EQ(got[1], c.expected);
+  }
+}
+
+TEST(PlatformWindows, AHeldButtonIsCapturedAndClickFollowsALeftReleaseInside) {
+  Machine machine;
+  TestWindow w("W");
+  w.note_input = true;
+  PictureBox a(w, "A"), b(w, "B");
+  watch(a);
+  watch(b);
+  w.on_load = [&] {
+    w.show();
+    a.move(0, 0, 50, 50);
+    b.move(100, 0, 50, 50);
+  };
+  std::string trace = run_headless(machine,
+                                   {"down 10 10", "move 110 10", "up 120 20",  // released on B
+                                    "click 20 30", "click 20 30 right",        // inside A
+                                    "down 110 10", "up 10 10",                 // from B onto A
+                                    "click 300 300", "click 300 300 right"},   // on the window
+                                   [&] { w.load(); });
+  // clang-format off
+  EXPECT_EQ(notes(trace), (Notes{
+      "A.Move 0 10,10", "A.Down 1 10,10", "A.Move 1 110,10", "A.Move 1 120,20", "A.Up 1 120,20",
+      "A.Move 0 20,30", "A.Down 1 20,30", "A.Up 1 20,30", "A.Click",
+      "A.Down 2 20,30", "A.Up 2 20,30",
+      "B.Move 0 10,10", "B.Down 1 10,10", "B.Move 1 -90,10", "B.Up 1 -90,10",
+      "W.Move 0 300,300", "W.Down 1 300,300", "W.Up 1 300,300", "W.Click",
+      "W.Down 2 300,300", "W.Up 2 300,300"}));
+  // clang-format on
+}
+
+TEST(PlatformWindows, KeyPreviewGivesTheWindowTheKeyFirst) {
+  struct Case {
+    const char* what;
+    bool preview;
+    bool focus;
+    bool window_swallows;
+    Notes expected;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"to the box", false, true, false, {"Box.KeyDown 65", "Box.KeyPress 97"}, "a"},
+      {"window first",
+       true,
+       true,
+       false,
+       {"W.KeyDown 65", "Box.KeyDown 65", "W.KeyPress 97", "Box.KeyPress 97", "W.KeyUp 65"},
+       "a"},
+      {"window swallows", true, true, true, {"W.KeyDown 65", "W.KeyPress 97", "W.KeyUp 65"}, ""},
+      {"no box", false, false, false, {"W.KeyDown 65", "W.KeyPress 97", "W.KeyUp 65"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow w("W");
+    w.note_input = true;
+    TextBox box(w, "Box");
+    box.on_key_down = [](int& key, int) { note("Box.KeyDown " + std::to_string(key)); };
+    box.on_key_press = [](int& key) { note("Box.KeyPress " + std::to_string(key)); };
+    w.on_key_down = [&](int& key, int) {
+      if (c.window_swallows) key = 0;
+    };
+    w.on_key_press = [&](int& key) {
+      if (c.window_swallows) key = 0;
+    };
+    w.on_load = [&] {
+      w.show();
+      box.move(0, 0, 100, 20);
+      w.key_preview = c.preview;
+      if (c.focus) box.set_focus();
+    };
+    std::string trace = run_headless(machine, {"key a"}, [&] { w.load(); });
+    EXPECT_EQ(notes(trace), c.expected);
+    EXPECT_EQ(box.text(), c.text);
+  }
+}
+
+// ---- Timers and events ------------------------------------------------------------------------
+
+TEST(PlatformTimers, ABusyWaitLeavesOneTickAndDoEventsRunsIt) {
+  for (bool with_do_events : {false, true}) {
+    SCOPED_TRACE(with_do_events ? "do_events after the wait" : "the loop after the wait");
+    Machine machine;
+    TestWindow w("W");
+    Timer tick(w, "Tick"), busy(w, "Busy");
+    tick.on_timer = [] { note("tick"); };
+    busy.on_timer = [&] {
+      busy.set_enabled(false);
+      busy_wait_ms(1000);
+      if (with_do_events) do_events();
+      note("busy handler ends");
+    };
+    w.on_load = [&] {
+      tick.set_interval(100);
+      busy.set_interval(50);
+    };
+    std::string trace = run_headless(machine, {"wait 1.2"}, [&] { w.load(); });
+    EXPECT_EQ(notes(trace, true),
+              with_do_events ? (Notes{"1050 tick", "1050 busy handler ends", "1150 tick"})
+                             : (Notes{"1050 busy handler ends", "1050 tick", "1150 tick"}));
+  }
+}
+
+TEST(PlatformTimers, ATickIsNeverReentered) {
+  Machine machine;
+  TestWindow w("W");
+  Timer tick(w, "Tick");
+  tick.on_timer = [] {
+    note("tick begins");
+    busy_wait_ms(250);
+    do_events();  // the timer is due again here
+    note("tick ends");
+  };
+  w.on_load = [&] { tick.set_interval(100); };
+  std::string trace = run_headless(machine, {"wait 0.5"}, [&] { w.load(); });
+  EXPECT_EQ(notes(trace, true),
+            (Notes{"100 tick begins", "350 tick ends", "450 tick begins", "700 tick ends"}));
+}
+
+TEST(PlatformTimers, SettingIntervalOrEnabledRestartsTheCountdown) {
+  struct Case {
+    const char* what;
+    std::function<void(Timer&)> change;  // at 80 ms of a 100 ms timer
+    Notes expected;
+  };
+  const Notes restarted = {"180 tick", "280 tick"};
+  const Case cases[] = {
+      {"nothing", [](Timer&) {}, {"100 tick", "200 tick", "300 tick"}},
+      {"the same interval", [](Timer& t) { t.set_interval(100); }, restarted},
+      {"enabled again", [](Timer& t) { t.set_enabled(true); }, restarted},
+      {"disabled and enabled", [](Timer& t) { t.set_enabled(false), t.set_enabled(true); },
+       restarted},
+      {"a longer interval", [](Timer& t) { t.set_interval(150); }, {"230 tick"}},
+      {"interval 0", [](Timer& t) { t.set_interval(0); }, {}},
+      {"disabled", [](Timer& t) { t.set_enabled(false); }, {}},
+      {"interval 0, later 100",
+       [](Timer& t) {
+         t.set_interval(0);
+         busy_wait_ms(100);
+         t.set_interval(100);
+       },
+       {"280 tick"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    TestWindow w("W");
+    Timer tick(w, "Tick"), when(w, "When");
+    tick.on_timer = [] { note("tick"); };
+    when.on_timer = [&] {
+      when.set_enabled(false);
+      c.change(tick);
+    };
+    w.on_load = [&] {
+      tick.set_interval(100);
+      when.set_interval(80);
+    };
+    std::string trace = run_headless(machine, {"wait 0.3"}, [&] { w.load(); });
+    EXPECT_EQ(notes(trace, true), c.expected);
+  }
+}
+
+TEST(PlatformTimers, InputDuringABusyWaitIsKeptForLater) {
+  for (bool with_do_events : {false, true}) {
+    SCOPED_TRACE(with_do_events ? "do_events after the wait" : "the loop after the wait");
+    Machine machine;
+    TestWindow w("W");
+    PictureBox button(w, "Button");
+    Timer busy(w, "Busy");
+    watch(button);
+    busy.on_timer = [&] {
+      busy.set_enabled(false);
+      // The side receives a click while the game waits.
+      push_input({InputEvent::MouseDown, 10, 10, kLeftButton, 0, 0});
+      push_input({InputEvent::MouseUp, 10, 10, kLeftButton, 0, 0});
+      busy_wait_ms(1000);
+      note("wait over");
+      if (with_do_events) do_events();
+      note("busy handler ends");
+    };
+    w.on_load = [&] {
+      w.show();
+      button.move(0, 0, 50, 50);
+      busy.set_interval(50);
+    };
+    std::string trace = run_headless(machine, {"wait 1.2"}, [&] { w.load(); });
+    const Notes click = {"1050 Button.Down 1 10,10", "1050 Button.Up 1 10,10", "1050 Button.Click"};
+    Notes expected = {"1050 wait over"};
+    if (with_do_events) expected.insert(expected.end(), click.begin(), click.end());
+    expected.push_back("1050 busy handler ends");
+    if (!with_do_events) expected.insert(expected.end(), click.begin(), click.end());
+    EXPECT_EQ(notes(trace, true), expected);
+  }
+}
+
+}  // namespace
+}  // namespace plat

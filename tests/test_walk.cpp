@@ -1,0 +1,115 @@
+// A walk through the demo's laboratory by clicks and turns, replayed by the game program: the
+// trace shows each scene's picture on the scene panel and each zone's sound.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/save_format.h"
+#include "engine/state.h"
+#include "platform/text.h"
+#include "tests/fixtures.h"
+
+namespace orv {
+namespace {
+
+using testing::Machine;
+
+// Screen points: the scene panel's pixel (x, y) lies at (x, y - 29) with the strip centred.
+const std::vector<std::string> kScript = {
+    "wait 2",
+    "# LABO1, zone 1 (200, 120) - (440, 400): to LABO3 with steps",
+    "move 320 221",
+    "click 320 221",
+    "wait 1",
+    "# LABO3, a pan scene, zone 1 (100, 100) - (300, 300): back to LABO1 with steps",
+    "move 200 171",
+    "click 200 171",
+    "wait 1",
+    "# LABO1 outside its zones: nothing happens",
+    "click 560 60",
+    "wait 1",
+    "# the left arrow, below the viewport: LABO1 turns to LABO2",
+    "move 60 420",
+    "click 60 420",
+    "wait 1",
+    "# LABO2, zone 1 (250, 150) - (400, 380): to LABO1 with steps",
+    "move 325 236",
+    "click 325 236",
+    "wait 1",
+    "# LABO1, zone 2 (20, 300) - (150, 470), partly below the viewport: to LABO2 in silence",
+    "click 85 360",
+    "wait 1",
+    "print scene_names(1) previous_scene",
+};
+
+// What the walk shows: the scene panel's pictures (scene names) and the sounds, in order.
+std::vector<std::string> walk_of(const std::vector<std::string>& events) {
+  const std::string panel = "picture Game.Plan(1) \"";
+  std::vector<std::string> walk;
+  for (const std::string& e : events) {
+    if (e.rfind(panel, 0) == 0) {
+      std::string source = plat::ucase(e.substr(panel.size()));
+      const size_t slash = source.rfind('\\');
+      const size_t dot = source.rfind(".BIT\"");
+      if (slash != std::string::npos && dot != std::string::npos && dot > slash)
+        walk.push_back(source.substr(slash + 1, dot - slash - 1));
+    } else if (e.rfind("sound ", 0) == 0) {
+      walk.push_back(e);
+    } else if (e.rfind("state ", 0) == 0) {
+      walk.push_back(e);
+    }
+  }
+  return walk;
+}
+
+TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
+  Machine machine;
+  std::string output;
+  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO,
+                                 {machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM}, &output),
+            0)
+      << output;
+  // Automatic launch on, and a game left in the laboratory: the title goes straight to it.
+  machine.write("C:\\WINDOWS\\_1st._", " 1\r\n 1\r\n 1\r\n 0\r\n");
+  GameState saved;
+  saved.player_char = "MARI";
+  saved.place_dir = "D:\\ozmire\\labo\\";
+  saved.scene_names[1] = "LABO1";
+  saved.selected_slot = -1;
+  saved.inventory.fill(-1);
+  saved.inventory_last = -1;
+  machine.write("C:\\ORVANDESSE\\SAVE\\TempSave", write_save_text(saved, "Labo", ""));
+
+  const std::string script = testing::temp_path("walk.script");
+  const std::string trace = testing::temp_path("walk.trace");
+  {
+    std::ofstream out(script);
+    for (const std::string& line : kScript) out << line << "\n";
+  }
+  const int code = testing::run_program("/usr/bin/timeout",
+                                        {"120", ORV_GAME_PROGRAM, "--root", machine.root(),
+                                         "--headless", "--script", script, "--trace", trace},
+                                        &output);
+  const std::string text = testing::read_host_file(trace);
+  const std::vector<std::string> events = testing::trace_events(text);
+  ASSERT_EQ(code, 0) << output << text;
+  ASSERT_NE(std::find(events.begin(), events.end(), "load Game"), events.end())
+      << "the title did not resume the saved game\n"
+      << text;
+
+  // The saved scene first; then each scene's picture, each followed by its zone's sound.
+  const std::string steps = R"(sound "C:\\ORVANDESSE\\sound\\pas.wav" 1)";
+  std::vector<std::string> walk = walk_of(events);
+  const auto first = std::find(walk.begin(), walk.end(), "LABO1");
+  ASSERT_NE(first, walk.end()) << text;
+  walk.erase(walk.begin(), first);
+  EXPECT_EQ(walk, (std::vector<std::string>{
+                      "LABO1", "LABO3", steps, "LABO1", steps, "LABO2", "LABO1", steps, "LABO2",
+                      R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
+      << text;
+}
+
+}  // namespace
+}  // namespace orv

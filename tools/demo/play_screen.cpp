@@ -1,0 +1,191 @@
+// The play screen's stored pictures: its background, the portraits, the turn arrows, the icon
+// bar, the danger meter, the exits indicator, the floor plans, the fire frames and every custom
+// pointer (real cursor files with their hot spots), each drawn with its name on it so that a
+// screenshot shows which part is where. Also the loading bar's background.
+#include <string>
+
+#include "platform/image.h"
+#include "tools/demo/demo_data.h"
+
+namespace demo {
+namespace {
+
+const std::string kForms = "C:\\ORVANDESSE\\forms\\Game\\";
+
+void write_bmp(const Machine& m, const std::string& name, const Canvas& c) {
+  m.write(kForms + name + ".bmp", plat::encode_bmp(c.image));
+}
+
+// A labelled panel: a frame and its name.
+Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label,
+             float size_pt = 10) {
+  Canvas c(w, h);
+  c.gradient(top, bottom);
+  c.frame(0, 0, w, h, 0xFFA08050, 2);
+  c.text(6, 4, label, size_pt);
+  return c;
+}
+
+// A face of the portrait: frame 0 neutral, 1 mouth open, the others expressions.
+Canvas face(const std::string& who, int frame, uint32_t skin) {
+  Canvas c = panel(98, 120, 0xFF303040, 0xFF101018, who + " " + std::to_string(frame), 9);
+  c.fill(24, 30, 50, 64, skin);
+  c.fill(34, 46, 8, 6, 0xFF202020);  // eyes
+  c.fill(56, 46, 8, 6, 0xFF202020);
+  if (frame == 1)
+    c.fill(40, 72, 18, 14, 0xFF400000);  // open mouth
+  else
+    c.fill(38, 78, 22, 3, 0xFF400000);
+  if (frame >= 2) c.text(6, 100, "expr", 8, 0xFFC0C0C0);
+  return c;
+}
+
+// A cursor of 32x32 with its hot spot marked by a small cross.
+void write_cursor(const Machine& m, const std::string& name, const std::string& letter,
+                  uint32_t color, int hot_x = 16, int hot_y = 16) {
+  Canvas c(32, 32, 0x00000000);
+  c.image.has_alpha = true;
+  c.fill(6, 6, 20, 20, 0xFF000000);
+  c.frame(6, 6, 20, 20, color, 2);
+  c.text(10, 8, letter, 8, color);
+  c.fill(hot_x - 3, hot_y, 7, 1, 0xFFFFFFFF);
+  c.fill(hot_x, hot_y - 3, 1, 7, 0xFFFFFFFF);
+  m.write(kForms + name + ".cur", plat::encode_cursor(c.image, true, hot_x, hot_y));
+}
+
+// The neutral pointer: an arrow with its tip as the hot spot.
+void write_arrow_cursor(const Machine& m, const std::string& name) {
+  Canvas c(32, 32, 0x00000000);
+  c.image.has_alpha = true;
+  for (int r = 0; r < 20; ++r) {
+    c.fill(0, r, r / 2 + 2, 1, 0xFF000000);
+    c.fill(1, r, r / 2, 1, 0xFFFFFFFF);
+  }
+  m.write(kForms + name + ".cur", plat::encode_cursor(c.image, true, 0, 0));
+}
+
+// The icon bar with icon `lit` (1..4) lit, or none (5).
+Canvas icon_bar(int lit) {
+  struct Box {
+    int x1, y1, x2, y2;
+    const char* label;
+  };
+  const Box boxes[] = {{22, 18, 85, 60, "objets"},
+                       {121, 15, 185, 60, "labo"},
+                       {29, 68, 82, 120, "carnet"},
+                       {135, 70, 180, 120, "menu"}};
+  Canvas c = panel(216, 135, 0xFF302818, 0xFF181008, "Ikones(" + std::to_string(lit) + ")", 7);
+  for (int i = 0; i < 4; ++i) {
+    const Box& b = boxes[i];
+    bool on = lit == i + 1;
+    c.fill(b.x1, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1, on ? 0xFFC09030 : 0xFF403020);
+    c.frame(b.x1, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1, 0xFFE0C080, 1);
+    c.text(b.x1 + 3, b.y1 + 12, b.label, 8, on ? 0xFF000000 : 0xFFE0C080);
+  }
+  return c;
+}
+
+Canvas exits_picture(int i) {
+  Canvas c = panel(169, 169, 0xFF202830, 0xFF101418, "Tessera(" + std::to_string(i) + ")");
+  c.fill(74, 60, 20, 60, 0xFF60A060);
+  for (int k = 0; k < 3; ++k)
+    if (i & (1 << k)) c.fill(20 + 50 * k, 130, 30, 12, 0xFFE0E060);  // one mark per exit
+  return c;
+}
+
+Canvas floor_plan(int i) {
+  Canvas c = panel(320, 200, 0xFF284028, 0xFF142014, "Plano(" + std::to_string(i) + ")", 12);
+  for (int x = 20; x < 320; x += 60) c.fill(x, 30, 2, 160, 0xFF80A080);
+  for (int y = 40; y < 200; y += 50) c.fill(10, y, 300, 2, 0xFF80A080);
+  return c;
+}
+
+Canvas meter_frame(int i) {
+  Canvas c = panel(223, 131, 0xFF300808, 0xFF100000, "Image2(" + std::to_string(i) + ")");
+  c.frame(12, 60, 199, 30, 0xFFC08080, 2);
+  c.fill(14, 62, 195 * i / 18, 26, 0xFFE03020);
+  return c;
+}
+
+}  // namespace
+
+void write_play_screen(const Machine& m, const std::string&, const std::string&) {
+  // The background: the areas of the screen's parts framed and named, under the controls.
+  Canvas back(800, 600);
+  back.gradient(0xFF241C14, 0xFF0C0804);
+  back.frame(46, 37, 548, 348, 0xFFA08050, 4);
+  back.text(610, 20, "Game", 20, 0xFFA08050);
+  back.frame(676, 124, 106, 128, 0xFFA08050, 2);
+  back.frame(244, 451, 216, 115, 0xFFA08050, 2);
+  write_bmp(m, "Form", back);
+
+  // Portraits: the four characters' frames, Marc smoking, death and the empty frame.
+  const struct {
+    const char* control;
+    uint32_t skin;
+  } people[] = {{"Marie", 0xFFE0B090}, {"Alice", 0xFFD8A888}, {"Paul", 0xFFC89878},
+                {"Marc", 0xFFB08868}};
+  for (auto& p : people)
+    for (int f = 0; f <= 7; ++f)
+      write_bmp(m, std::string(p.control) + "_" + std::to_string(f), face(p.control, f, p.skin));
+  write_bmp(m, "Portrait", face("Portrait", 0, 0xFFE0B090));
+  for (int f = 0; f <= 4; ++f)
+    write_bmp(m, "Marcfume_" + std::to_string(f), face("fume", f + 2, 0xFFB08868));
+  write_bmp(m, "Thanatos", panel(98, 120, 0xFF000000, 0xFF200000, "Thanatos"));
+  {
+    Canvas empty = panel(98, 120, 0xFF202020, 0xFF080808, "Image7");
+    empty.text(34, 36, "?", 36, 0xFFE0C080);
+    write_bmp(m, "Image7", empty);
+  }
+
+  // Turn arrows shown on hover: (4), (5) for the left arrow, (6), (7) for the right one.
+  for (int i = 4; i <= 7; ++i) {
+    bool left = i <= 5;
+    Canvas c = panel(left ? 103 : 106, left ? 105 : 99, 0xFF404860, 0xFF202430,
+                     "Image6(" + std::to_string(i) + ")", 8);
+    c.text(left ? 20 : 30, 36, left ? "<<" : ">>", 24, 0xFFFFE080);
+    write_bmp(m, "Image6_" + std::to_string(i), c);
+  }
+
+  // The icon bar: (0) as first shown, (1..4) one icon lit, (5) none lit.
+  write_bmp(m, "Ikones_0", icon_bar(5));
+  for (int i = 1; i <= 5; ++i) write_bmp(m, "Ikones_" + std::to_string(i), icon_bar(i));
+
+  // Danger meter, exits indicator, floor plans, fire.
+  for (int i = 0; i <= 18; ++i) write_bmp(m, "Image2_" + std::to_string(i), meter_frame(i));
+  for (int i = 0; i <= 7; ++i) write_bmp(m, "Tessera_" + std::to_string(i), exits_picture(i));
+  write_bmp(m, "ImagDir", exits_picture(0));
+  for (int i = 0; i <= 20; ++i) write_bmp(m, "Plano_" + std::to_string(i), floor_plan(i));
+  write_bmp(m, "Picture2", floor_plan(0));
+  for (int i = 0; i <= 1; ++i)
+    write_bmp(m, "Image14_" + std::to_string(i),
+              panel(60, 80, 0xFFE08020, 0xFF802000, "feu" + std::to_string(i), 8));
+
+  // Pointers: the neutral arrow, the cursors of the zones, the objects and the pentacle.
+  write_arrow_cursor(m, "Image1_2");
+  const struct {
+    const char* control;
+    const char* letter;
+    uint32_t color;
+  } cursors[] = {{"Image1_0", "0", 0xFFC0C0C0},   {"Image1_1", "1", 0xFFC0C0C0},
+                 {"Image1_3", "3", 0xFFC0C0C0},   {"Image1_4", "V", 0xFF40C0FF},
+                 {"Image1_5", "U", 0xFF80FF80},   {"Image1_10", "10", 0xFFC0C0C0},
+                 {"Image1_11", "P", 0xFFFFC040},  {"Image1_12", "12", 0xFFC0C0C0},
+                 {"Image12", "12", 0xFFC0C0C0},   {"Image13", "13", 0xFFC0C0C0},
+                 {"Image15", "15", 0xFFC0C0C0},   {"Magnify", "L", 0xFF80C0FF},
+                 {"MouthCur", "B", 0xFFFF8080},   {"HidePlayer", "H", 0xFFC080FF},
+                 {"Savepic_cur", "S", 0xFFC0C0C0}, {"Deplacement", "^", 0xFFFFFF60},
+                 {"Brandol", "T", 0xFFFF6020}};
+  for (auto& c : cursors) write_cursor(m, c.control, c.letter, c.color);
+  for (int i = 0; i <= 20; ++i)
+    write_cursor(m, "objcur_" + std::to_string(i), std::to_string(i), 0xFF60E0E0);
+  for (int i = 1; i <= 4; ++i)
+    write_cursor(m, "Cursor5_" + std::to_string(i), "*" + std::to_string(i), 0xFFE060E0);
+
+  // The loading bar's background: the bar is filled from x 38 between y 40 and 52.
+  Canvas bar = panel(213, 86, 0xFF181818, 0xFF080808, "Chargement", 10);
+  bar.frame(36, 38, 141, 17, 0xFFA08050, 2);
+  m.write("C:\\ORVANDESSE\\forms\\Progress_Bar\\Picture1.bmp", plat::encode_bmp(bar.image));
+}
+
+}  // namespace demo
