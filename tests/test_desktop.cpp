@@ -24,6 +24,11 @@
 #include "platform/media_files.h"
 #include "tests/fixtures.h"
 
+// The system's window and sound libraries keep allocations past their shutdown (dbus, the X
+// drivers they load and unload again): under the sanitizers the leak check stays on for every
+// other test program and is off for this one.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 using namespace plat;
