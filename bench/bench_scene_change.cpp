@@ -1,19 +1,24 @@
 // The cost of one scene change: reading a descriptor with ten zones (txtopen), showing its
-// 640x480 24-bit picture (picload) and composing the screen, in CPU microseconds, beside the floor
-// measured in the same run (decoding that picture and one copy of the screen). Also the memory in
-// use across many changes, which must not grow with the number of scenes visited.
+// 640x480 24-bit picture (picload) and composing the screen, in CPU microseconds and in memory,
+// beside the floor measured in the same run (decoding that picture and one copy of the screen).
+// Memory is what the program allocates through new (every picture, surface, string and table):
+// the peak above the level before the operation, and the level held across many changes, which
+// must not grow with the number of scenes visited.
 //
 // Usage: bench_scene_change [SCENES [ROUNDS]]
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,34 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
+
+// Every allocation of the program is counted: bytes in use now and the highest level reached.
+namespace {
+std::atomic<long> g_in_use{0};
+std::atomic<long> g_peak{0};
+
+void* counted_alloc(size_t n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p) throw std::bad_alloc();
+  long now = g_in_use += static_cast<long>(malloc_usable_size(p));
+  long peak = g_peak.load();
+  while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+  }
+  return p;
+}
+void counted_free(void* p) {
+  if (!p) return;
+  g_in_use -= static_cast<long>(malloc_usable_size(p));
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(size_t n) { return counted_alloc(n); }
+void* operator new[](size_t n) { return counted_alloc(n); }
+void operator delete(void* p) noexcept { counted_free(p); }
+void operator delete[](void* p) noexcept { counted_free(p); }
+void operator delete(void* p, size_t) noexcept { counted_free(p); }
+void operator delete[](void* p, size_t) noexcept { counted_free(p); }
 
 namespace fs = std::filesystem;
 
@@ -38,10 +71,10 @@ double cpu_us() {
   return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
-// Heap bytes in use (small blocks and mapped ones).
-size_t heap_in_use() {
-  struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
+// Starts a peak measurement from the level in use now.
+long peak_from_here() {
+  g_peak = g_in_use.load();
+  return g_in_use.load();
 }
 
 size_t resident_bytes() {
@@ -79,8 +112,8 @@ void write_scenes(const fs::path& root, int count) {
     img.pixels.resize(640 * 480);
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x)
-        img.pixels[y * 640 + x] = 0xFF000000u | ((x + i * 7) & 255) << 16 | ((y + i) & 255) << 8 |
-                                  ((x ^ y) & 255);
+        img.pixels[y * 640 + x] =
+            0xFF000000u | ((x + i * 7) & 255) << 16 | ((y + i) & 255) << 8 | ((x ^ y) & 255);
     auto bmp = plat::encode_bmp(img);
     write_host(root / "d/OZMIRE/maison" / (scene_name(i) + ".bit"),
                std::string(bmp.begin(), bmp.end()));
@@ -103,7 +136,17 @@ int main(int argc, char** argv) {
   const fs::path root = tmpl;
   fs::create_directories(root / "c/WINDOWS");
   fs::create_directories(root / "c/ORVANDESSE");
-  write_scenes(root, scenes);
+  // The scenes are written by a child process, so that the game's heap starts as it does in the
+  // game and not shaped by hundreds of megabytes of pictures encoded here.
+  pid_t child = fork();
+  if (child < 0) return 1;
+  if (child == 0) {
+    write_scenes(root, scenes);
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return 1;
 
   plat::ProgramOptions options;
   options.root = root.string();
@@ -127,44 +170,63 @@ int main(int argc, char** argv) {
     auto bytes = plat::read_file_bytes(kPlace + scene_name(0) + ".bit");
     if (!bytes) return;
     const plat::Surface& screen = plat::composed_screen();
-    std::vector<uint32_t> copy(static_cast<size_t>(screen.width) * screen.height);
     std::vector<double> floor;
+    floor.reserve(50);
+    long floor_bytes = 0;
     for (int k = 0; k < 50; ++k) {
+      const long base = peak_from_here();
+      std::vector<uint32_t> copy(static_cast<size_t>(screen.width) * screen.height);
       double t0 = cpu_us();
       auto decoded = plat::decode_image(*bytes);
       for (int y = 0; y < screen.height; ++y)
         std::memcpy(copy.data() + static_cast<size_t>(y) * screen.width, screen.row(y),
                     screen.width * sizeof(uint32_t));
       floor.push_back(cpu_us() - t0);
+      floor_bytes = std::max(floor_bytes, g_peak.load() - base);
       if (!decoded) return;
     }
     const double floor_us = median(floor);
 
     // One round to warm up, then the measured rounds.
     for (int i = 0; i < scenes; ++i) change_to(i);
-    const size_t heap_start = heap_in_use();
-    const size_t rss_start = resident_bytes();
     std::vector<double> times;
+    std::vector<double> peaks;
+    times.reserve(static_cast<size_t>(rounds) * scenes);
+    peaks.reserve(static_cast<size_t>(rounds) * scenes);
+    const long held_start = g_in_use.load();
+    const size_t rss_start = resident_bytes();
     for (int r = 1; r < rounds; ++r)
       for (int i = 0; i < scenes; ++i) {
+        const long base = peak_from_here();
         double t0 = cpu_us();
         change_to(i);
         times.push_back(cpu_us() - t0);
+        peaks.push_back(static_cast<double>(g_peak.load() - base));
       }
-    const size_t heap_end = heap_in_use();
+    const long held_end = g_in_use.load();
     const size_t rss_end = resident_bytes();
     const double change_us = median(times);
     const double worst_us = *std::max_element(times.begin(), times.end());
+    const double change_bytes = median(peaks);
+    const double worst_bytes = *std::max_element(peaks.begin(), peaks.end());
 
     std::printf("scene change (txtopen of 10 zones + picload of 640x480x24 + compose)\n");
-    std::printf("  median %.0f us CPU, worst %.0f us, over %zu changes of %d scenes\n", change_us,
+    std::printf("  CPU: median %.0f us, worst %.0f us, over %zu changes of %d scenes\n", change_us,
                 worst_us, times.size(), scenes);
-    std::printf("  floor (decode the picture + one screen copy): %.0f us\n", floor_us);
-    std::printf("  ratio to the floor: %.2f (target at most 3); target at most 1000 us: %s\n",
-                change_us / floor_us, change_us <= 1000 ? "met" : "NOT met");
-    std::printf("  heap in use: %.1f MB before, %.1f MB after %zu more changes (%+ld bytes)\n",
-                heap_start / 1e6, heap_end / 1e6, times.size(),
-                static_cast<long>(heap_end) - static_cast<long>(heap_start));
+    std::printf("  CPU floor (decode the picture + one screen copy): %.0f us\n", floor_us);
+    std::printf("  CPU target at most 1000 us: %s (%.2f times the floor)\n",
+                change_us <= 1000 ? "met" : "NOT met", change_us / floor_us);
+    std::printf("  memory: peak %.2f MB above the level before a change (median; worst %.2f MB)\n",
+                change_bytes / 1e6, worst_bytes / 1e6);
+    std::printf("  memory floor (the decoded picture + one screen copy): %.2f MB\n",
+                floor_bytes / 1e6);
+    std::printf("  memory target at most 3 times the floor: %s (%.2f times)\n",
+                change_bytes <= 3.0 * floor_bytes ? "met" : "NOT met", change_bytes / floor_bytes);
+    std::printf(
+        "  held in all: %.2f MB after the first round (%.2f times the floor), "
+        "%.2f MB after %zu more changes (%+ld bytes)\n",
+        held_start / 1e6, static_cast<double>(held_start) / floor_bytes, held_end / 1e6,
+        times.size(), held_end - held_start);
     std::printf("  resident: %.1f MB before, %.1f MB after\n", rss_start / 1e6, rss_end / 1e6);
     plat::end_program();
   });

@@ -48,11 +48,11 @@ const IconRect* icon_at(float x, float y) {
   return nullptr;
 }
 
-// The laboratory and the notebook are out of reach in the laboratory and once the information
-// centre has been reached.
-bool lab_and_notebook_closed() {
-  return plat::contains(plat::ucase(g.place_dir), "LABO") || g.inter_reached == -1;
-}
+bool in_laboratory() { return plat::contains(plat::ucase(g.place_dir), "LABO"); }
+
+// The laboratory and the notebook icons do not light up in the laboratory nor once the
+// information centre has been reached.
+bool lab_and_notebook_closed() { return in_laboratory() || g.inter_reached == -1; }
 
 // Something covers the scene or holds the game: the quick save, quick load and game menu wait.
 bool menu_blocked() {
@@ -312,7 +312,7 @@ void Game::Form_Load() {
   // A save that could not be read starts a new game with the character already chosen; with no
   // character there is no game to start, so the title comes back as after an end screen (which
   // also keeps the automatic resume from taking the same file again).
-  if (load_failed != 0 && g.player_char.empty()) {
+  if (load_failed != 0 && !character_chosen()) {
     g.game_status = 4;
     introd().load();
     unload();
@@ -420,9 +420,12 @@ void Game::Ikones_MouseUp(int, int, int, float x, float y) {
     Ikones(0).set_picture(Ikones(kNothingLit).picture());
     return;
   }
-  // Entries that do nothing do not even light up.
+  // Entries that do nothing do not even light up. The laboratory is refused from the laboratory
+  // only: after the information centre a click still takes the trip (or gets the refusal).
   switch (over->icon) {
     case Icon::kLaboratory:
+      if (in_laboratory()) return;
+      break;
     case Icon::kNotebook:
       if (lab_and_notebook_closed()) return;
       break;

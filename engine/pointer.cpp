@@ -18,15 +18,15 @@ namespace {
 using namespace rules;
 
 // The scenes where the arrows neither show nor turn.
+// clang-format off
 const std::vector<Rule> kNoTurnScenes = {
     // number, key, zone, when, then do, and ...
     {1, Scene("STARTAL").in("MAISON"), AnyZone, nullptr, nullptr, Ends},
-    {2, Scene("CHAT203", "CHAT205", "CHAT207", "CHAT209", "CHAT215", "CHAT217").in("CHATEAU"),
-     AnyZone, nullptr, nullptr, Ends},
-    {3, SceneContains("SALLE").in("LABO"), AnyZone,
-     [] { return plat::ucase(g.scene_names[1]) != "SALLE5Z"; }, nullptr, Ends},
+    {2, Scene("CHAT203", "CHAT205", "CHAT207", "CHAT209", "CHAT215", "CHAT217").in("CHATEAU"), AnyZone, nullptr, nullptr, Ends},
+    {3, SceneContains("SALLE").in("LABO"), AnyZone, [] { return plat::ucase(g.scene_names[1]) != "SALLE5Z"; }, nullptr, Ends},
     {4, Scene("JOURNAL").in("ROUILLE"), AnyZone, nullptr, nullptr, Ends},
 };
+// clang-format on
 
 // Picture2 keeps at least this many pixels inside its frame while it is dragged.
 constexpr int kMinimapKeptInside = 16;
@@ -120,9 +120,8 @@ void Game::Image6_MouseMove(int index, int, int, float, float) {
 
 void Game::Image6_Click(int index) {
   if (arrow_busy) return;
-  arrow_busy = true;
+  const BusyFlag busy(arrow_busy);
   Click_Ima6(index);
-  arrow_busy = false;
 }
 
 void Game::Image6_MouseUp(int index, int, int, float, float) {

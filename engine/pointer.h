@@ -22,4 +22,17 @@ void set_scene_pointer(const plat::Picture& picture);
 // The scenes where the arrows turn nowhere.
 bool turning_impossible();
 
+// A click handler's busy flag, set while the handler runs. It is cleared however the handler is
+// left, also when the program ends in the middle of it, so that the next run takes clicks again.
+class BusyFlag {
+ public:
+  explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyFlag() { flag_ = false; }
+  BusyFlag(const BusyFlag&) = delete;
+  BusyFlag& operator=(const BusyFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace orv

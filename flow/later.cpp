@@ -9,5 +9,6 @@ void assomer_back() {}
 void assomer_salon() {}
 void game_end_ecu() {}
 void game_end6() {}
+void historique_new(int) {}
 
 }  // namespace orv

@@ -13,5 +13,6 @@ void assomer_back();
 void assomer_salon();
 void game_end_ecu();                      // the shield-trap death
 void game_end6();                         // the falling death
+void historique_new(int chapter);         // the chapter screen of a stage
 
 }  // namespace orv

@@ -4,7 +4,6 @@ namespace orv {
 
 void objects_list() {}
 void use_object(int, float, float) {}
-void get_event() {}
 void quilian(float, float) {}
 void animation_igor() {}
 void anim_inverse() {}

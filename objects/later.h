@@ -5,7 +5,6 @@ namespace orv {
 
 void objects_list();     // the inventory window (Takeform), opened anew
 void use_object(int object, float x, float y);  // an object used at a point of the scene
-void get_event();        // object use's follow-up events
 void quilian(float x, float y);  // the hover hint circle
 void animation_igor();   // Igor's shadow at the castle
 void anim_inverse();     // the enigma room's door closing

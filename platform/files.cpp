@@ -262,6 +262,11 @@ std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_pat
   std::FILE* f = std::fopen(h->c_str(), "rb");
   if (!f) return std::nullopt;
   std::vector<uint8_t> data;
+  // Read in one go at the size the file has now; a file that grows meanwhile is read on.
+  struct stat st;
+  if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) data.resize(static_cast<size_t>(st.st_size));
+  size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+  data.resize(got);
   uint8_t buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);

@@ -495,7 +495,7 @@ void PictureBox::paint_picture(const Picture& picture, int x, int y, int w, int 
 
 void PictureBox::print_text(int x, int y, std::string_view text) {
   auto& s = surface();
-  draw_text(s.view, s.view.bounds(), x, y, font, text, fore_color);
+  draw_text(s.view, s.view.bounds(), x, y, font, text, color_to_pixel(fore_color));
   changed();
 }
 
@@ -651,7 +651,7 @@ void Label::draw(Surface& target, const Rect& clip, int x, int y) const {
     int lx = alignment == kAlignCenter ? x + (width() - w) / 2
              : alignment == kAlignRight ? x + width() - w
                                         : x;
-    draw_text(target, clip, lx, ly, font_, l, fore_color_);
+    draw_text(target, clip, lx, ly, font_, l, color_to_pixel(fore_color_));
     ly += m.line_height;
   }
 }
@@ -732,7 +732,7 @@ void TextBox::draw(Surface& target, const Rect& clip, int x, int y) const {
   auto m = font_metrics(font);
   int ly = y + 2;
   for (auto& l : wrap_text(font, shown_text, width() - 4, multi_line)) {
-    draw_text(target, clip, x + 2, ly, font, l, fore_color);
+    draw_text(target, clip, x + 2, ly, font, l, color_to_pixel(fore_color));
     ly += m.line_height;
     if (!multi_line) break;
   }
@@ -783,7 +783,7 @@ void ListBox::draw(Surface& target, const Rect& clip, int x, int y) const {
   int ly = y + 1;
   for (int i = 0; i < list_count(); ++i) {
     if (i == list_index_) fill_rect(target, Rect{x, ly, width(), m.line_height}.intersect(clip), 0xFF000080);
-    draw_text(target, clip, x + 2, ly, font, items_[i], i == list_index_ ? rgb(255, 255, 255) : fore_color);
+    draw_text(target, clip, x + 2, ly, font, items_[i], color_to_pixel(i == list_index_ ? rgb(255, 255, 255) : fore_color));
     ly += m.line_height;
   }
   draw_rect_outline(target, clip, {x, y, width(), height()}, 1, 0xFF000000);

@@ -1,4 +1,5 @@
 // The story's scene click rules, in their order of evaluation (rules.h tells how a row reads).
+// One row per line, however long, so that a rule reads as one line of the story's table.
 #include "engine/state.h"
 #include "scenes/rules.h"
 
@@ -6,6 +7,8 @@ namespace orv {
 namespace {
 
 using namespace rules;
+
+// clang-format off
 
 // Rules 1 to 5: before the click's guards, for any button, also while input is locked.
 const std::vector<Rule> kEarlyRules = {
@@ -22,6 +25,8 @@ const std::vector<Rule> kZoneRules = {
 const std::vector<Rule> kLateRules = {
     // number, key, zone, when, then do, and the click ...
 };
+
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,10 @@
 // one) and at the story (its condition); when all three hold, its action runs and its outcome
 // says whether the evaluation stops there. The click rules and the override rules run every row
 // that holds, in order, until one ends; the per-scene tables take the first row that holds.
+//
+// Keys and conditions stay on the row (a condition is a small lambda); an action of more than
+// one step is a named routine beside the table, so that every row keeps to its one line. Tables
+// sit between "clang-format off" and "on" for that reason.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "engine/scene_file.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "flow/later.h"
 #include "objects/later.h"
 #include "platform/app.h"
 #include "platform/text.h"
@@ -31,33 +32,29 @@ void show_chapter(int16_t next_stage) {
   g.chapter_stage = next_stage;
 }
 
+void chapter_4() { show_chapter(4); }
+void chapter_5() { show_chapter(5); }
+void last_chapter() { show_chapter(-1); }
+void chapter_3() {
+  show_chapter(3);
+  play_place_music();
+}
+
 // The chapter screens that a click brings on; the first that applies is shown and ends the click.
+// clang-format off
 const std::vector<Rule> kChapterTransitions = {
     // number, key, zone, when, then do, and the click ...
-    {1, AnyScene(), AnyZone, [] { return g.chapter_stage == 3 && g.arrest_stage == 2; },
-     [] { show_chapter(4); }, Ends},
-    {2, Scene("ROUIL03"), AnyZone,
-     [] { return g.chapter_stage == 5 && g.rouille_knockout_done == -1; }, [] { show_chapter(-1); },
-     Ends},
-    {3, Place("LABO"), AnyZone,
-     [] { return g.chapter_stage == 2 && g.enigma_stage == 1 && g.enigma_solved == -1; },
-     [] {
-       show_chapter(3);
-       play_place_music();
-     },
-     Ends},
-    {4, Scene("CHAT305"), AnyZone,
-     [] { return g.castle_escape_stage == 1 && g.chapter_stage == 4; }, [] { show_chapter(5); },
-     Ends},
+    {1, AnyScene(),       AnyZone, [] { return g.chapter_stage == 3 && g.arrest_stage == 2; }, chapter_4, Ends},
+    {2, Scene("ROUIL03"), AnyZone, [] { return g.chapter_stage == 5 && g.rouille_knockout_done == -1; }, last_chapter, Ends},
+    {3, Place("LABO"),    AnyZone, [] { return g.chapter_stage == 2 && g.enigma_stage == 1 && g.enigma_solved == -1; }, chapter_3, Ends},
+    {4, Scene("CHAT305"), AnyZone, [] { return g.castle_escape_stage == 1 && g.chapter_stage == 4; }, chapter_5, Ends},
 };
 
-// The same twelve scenes show the travel cursor.
-const std::vector<Rule> kPlaceEntries = {
-    {1,
-     Scene("COUHE03", "VIRGIN03", "MOTHE07", "LIGU02", "CHAT102", "VERO1B", "ROGER11", "MAISON03",
-           "POIT2", "RIVI02", "CIMET02", "ROUIL02"),
-     AnyZone, nullptr, nullptr, Ends},
-};
+// clang-format on
+
+// The entries of the places; the same twelve scenes show the travel cursor.
+const Key kPlaceEntry = Scene("COUHE03", "VIRGIN03", "MOTHE07", "LIGU02", "CHAT102", "VERO1B",
+                              "ROGER11", "MAISON03", "POIT2", "RIVI02", "CIMET02", "ROUIL02");
 
 // Outside every zone: the travel map, or the computer's screen put away in a pan scene.
 void no_zone_click(float y) {
@@ -98,7 +95,7 @@ std::string zone_sound(int zone) {
   return g.install_dir + "sound\\" + sound;
 }
 
-bool at_place_entry() { return first_match(kPlaceEntries) != nullptr; }
+bool at_place_entry() { return kPlaceEntry.holds(0); }
 
 bool opens_travel_map(float y) {
   return g.scene_kind != "-" && g.travel_area_seen == -1 && at_place_entry() && y <= 350;
@@ -169,9 +166,8 @@ void restore_location() {
 void Game::Plan_MouseUp(int index, int button, int shift, float x, float y) {
   // Rules let events run, so a second mouse-up can arrive in the middle of a click.
   if (click_busy) return;
-  click_busy = true;
+  const BusyFlag busy(click_busy);
   scene_click(index, button, shift, x, y);
-  click_busy = false;
 }
 
 }  // namespace orv

@@ -10,6 +10,5 @@ void fuite_video() {}
 void pj_talk() {}
 void data_dialog() {}
 void display_dialog() {}
-void historique_new(int) {}
 
 }  // namespace orv

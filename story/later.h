@@ -11,6 +11,5 @@ void fuite_video();        // the escape video
 void pj_talk();            // the player character's own line
 void data_dialog();        // the conversations' tables
 void display_dialog();     // opens the dialogue box
-void historique_new(int chapter);  // the chapter screen of a stage
 
 }  // namespace orv

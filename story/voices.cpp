@@ -1,5 +1,6 @@
 #include "story/voices.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -23,13 +24,17 @@ constexpr SpeakerSet kPolice = {"pol.lst", "pol\\"};
 // Every list whose files are staged at some time, deleted in this order at unload.
 constexpr const char* kAllLists[] = {"char.lst", "orvan.lst", "dar.lst", "pol.lst", "jar.lst"};
 
-// The voice names of a list, in its order. A list that cannot be read names nothing.
+// The lines of a list, in its order. A list that cannot be read names nothing.
+std::vector<std::string> list_lines(const std::string& list_path) {
+  auto lines = plat::read_file_lines(list_path);
+  return lines ? std::move(*lines) : std::vector<std::string>{};
+}
+
+// The voice names of a list, in its order: only bare file names.
 std::vector<std::string> voice_names(const std::string& list_path) {
   std::vector<std::string> names;
-  const auto lines = plat::read_file_lines(list_path);
-  if (!lines) return names;
-  for (const std::string& line : *lines) {
-    if (is_bare_voice_name(line)) names.push_back(line);
+  for (std::string& line : list_lines(list_path)) {
+    if (is_bare_voice_name(line)) names.push_back(std::move(line));
   }
   return names;
 }
@@ -62,8 +67,10 @@ void sound_copy(const std::string& character) {
   // above it.
   if (is_bare_voice_name(character)) {
     const std::string source = g.disc_dir + "sound\\" + character + "\\";
-    for (const std::string& name : voice_names(g.disc_dir + "sound\\char.lst")) {
-      plat::copy_file(source + name, staged_path(name));  // the bar advances all the same
+    for (const std::string& line : list_lines(g.disc_dir + "sound\\char.lst")) {
+      // A missing voice, or a line that is no bare file name, is skipped; the bar advances all
+      // the same, one pixel per line of the list.
+      if (is_bare_voice_name(line)) plat::copy_file(source + line, staged_path(line));
       ++g.progress_x;
       draw_progress();
     }

@@ -13,7 +13,7 @@
 namespace orv {
 
 // Stages the player character's voices (character code "MARI", "ALIC", "PAUL" or "MARC"), one
-// pixel of the loading bar per listed file; then sets the castle cell's escape clicks from the
+// pixel of the loading bar per line of the list; then sets the castle cell's escape clicks from the
 // attributes, puts the question-mark frame in the end-screen face and the forward arrow in the
 // move cursor, and closes the loading bar with progress_x back at 42.
 void sound_copy(const std::string& character);

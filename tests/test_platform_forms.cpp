@@ -2,6 +2,7 @@
 // Handlers write notes into the trace, so that a test reads what happened in order, with times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -459,6 +460,68 @@ TEST(PlatformWindows, KeyPreviewGivesTheWindowTheKeyFirst) {
     std::string trace = run_headless(machine, {"key a"}, [&] { w.load(); });
     EXPECT_EQ(notes(trace), c.expected);
     EXPECT_EQ(box.text(), c.text);
+  }
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+// Text takes the colour the game gives it, whatever draws it: a label, a text box, a list box and
+// the text a picture box prints (the game's colours are red in the low byte, as rgb() makes them).
+TEST(PlatformDrawing, TextIsDrawnInItsOwnColour) {
+  class Colours : public Form {
+   public:
+    Colours()
+        : Form("Colours"),
+          Caption(*this, "Caption"),
+          Entry(*this, "Entry"),
+          Items(*this, "Items"),
+          Board(*this, "Board") {}
+    void Form_Load() override {
+      const uint32_t ink = rgb(200, 30, 0);
+      Caption.move(0, 0, 200, 40);
+      Caption.set_font("Arial", 20, true);
+      Caption.set_fore_color(ink);
+      Caption.set_caption("WWW");
+      Entry.move(0, 50, 200, 40);
+      Entry.font = {"Arial", 20, true};
+      Entry.fore_color = ink;
+      Entry.set_text("WWW");
+      Items.move(0, 100, 200, 40);
+      Items.font = {"Arial", 20, true};
+      Items.fore_color = ink;
+      Items.add_item("WWW");
+      Board.move(0, 150, 200, 40);
+      Board.auto_redraw = true;
+      Board.font = {"Arial", 20, true};
+      Board.fore_color = ink;
+      Board.print_text(2, 2, "WWW");
+      show();
+    }
+    Label Caption;
+    TextBox Entry;
+    ListBox Items;
+    PictureBox Board;
+  } window;
+  Machine machine;
+  int reddest[4] = {0, 0, 0, 0}, bluest[4] = {0, 0, 0, 0};
+  run_headless(machine, {"wait 0.1"}, [&] {
+    window.load();
+    repaint();
+    const Surface& screen = composed_screen();
+    for (int part = 0; part < 4; ++part) {
+      for (int y = part * 50; y < part * 50 + 40; ++y) {
+        for (int x = 0; x < 200; ++x) {
+          const uint32_t px = screen.row(y)[x];  // 0xAARRGGBB
+          const int r = (px >> 16) & 255, b = px & 255;
+          reddest[part] = std::max(reddest[part], r - b);
+          bluest[part] = std::max(bluest[part], b - r);
+        }
+      }
+    }
+  });
+  for (int part = 0; part < 4; ++part) {
+    EXPECT_GT(reddest[part], 120) << "part " << part;
+    EXPECT_LT(bluest[part], 40) << "part " << part;
   }
 }
 

@@ -85,9 +85,9 @@ TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
     const plat::Surface& screen = plat::composed_screen();
     struct Part {
       std::string picture;
-      int x, y;       // where its top-left corner belongs on the screen
-      int sx, sy;     // where the visible part starts in the picture
-      int w, h;       // the visible part
+      int x, y;    // where its top-left corner belongs on the screen
+      int sx, sy;  // where the visible part starts in the picture
+      int w, h;    // the visible part
     };
     const Part parts[] = {
         {kForms + "Form.bmp", 0, 0, 0, 0, 40, 30},
@@ -120,18 +120,18 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
       bool visible;
     };
     const Place places[] = {
-        {w.Back, 50, 41, 540, 340, true},        {w.Pic, -690, -70, 1920, 480, true},
-        {w.Portrait, 680, 128, 98, 120, true},   {w.Labelscore, 680, 264, 89, 25, true},
-        {w.Labelback, 681, 266, 89, 25, true},   {w.Ikones(0), 554, 438, 216, 135, true},
-        {w.ImagDir, 0, 417, 169, 169, true},     {w.Pictureback, 248, 455, 208, 107, true},
-        {w.Picture1, 0, 0, 208, 107, true},      {w.Deathplan, 576, 305, 223, 131, false},
-        {w.Image6(2), 20, 350, 103, 105, true},  {w.Image6(3), 559, 356, 106, 99, true},
-        {w.Image1(6), 16, 96, 33, 217, true},    {w.Image1(7), 264, 0, 209, 41, true},
-        {w.Image1(8), 584, 104, 41, 201, true},  {w.Image1(9), 208, 376, 217, 41, true},
-        {w.Savepic, 0, 0, 800, 600, false},      {w.Disp_Object, 0, 0, 800, 600, false},
+        {w.Back, 50, 41, 540, 340, true},         {w.Pic, -690, -70, 1920, 480, true},
+        {w.Portrait, 680, 128, 98, 120, true},    {w.Labelscore, 680, 264, 89, 25, true},
+        {w.Labelback, 681, 266, 89, 25, true},    {w.Ikones(0), 554, 438, 216, 135, true},
+        {w.ImagDir, 0, 417, 169, 169, true},      {w.Pictureback, 248, 455, 208, 107, true},
+        {w.Picture1, 0, 0, 208, 107, true},       {w.Deathplan, 576, 305, 223, 131, false},
+        {w.Image6(2), 20, 350, 103, 105, true},   {w.Image6(3), 559, 356, 106, 99, true},
+        {w.Image1(6), 16, 96, 33, 217, true},     {w.Image1(7), 264, 0, 209, 41, true},
+        {w.Image1(8), 584, 104, 41, 201, true},   {w.Image1(9), 208, 376, 217, 41, true},
+        {w.Savepic, 0, 0, 800, 600, false},       {w.Disp_Object, 0, 0, 800, 600, false},
         {w.Disp_Picture, 80, 60, 640, 480, true}, {w.NgmFire, 114, 141, 0, 0, false},
-        {w.PNJ, 40, 401, 400, 30, true},         {w.animate, 249, 199, 0, 0, true},
-        {w.Phrases(1), 120, 470, 600, 40, true}, {w.Phrases(2), 120, 520, 600, 40, true},
+        {w.PNJ, 40, 401, 400, 30, true},          {w.animate, 249, 199, 0, 0, true},
+        {w.Phrases(1), 120, 470, 600, 40, true},  {w.Phrases(2), 120, 520, 600, 40, true},
     };
     for (const Place& p : places) {
       SCOPED_TRACE(p.control.trace_name());
@@ -166,7 +166,7 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
       int interval;
       bool enabled;
     };
-    const TimerState timers[] = {{w.Gamer, 4000, true}, {w.Horus, 500, false},
+    const TimerState timers[] = {{w.Gamer, 4000, true},  {w.Horus, 500, false},
                                  {w.Timer6, 600, false}, {w.HTimer1, 42, false},
                                  {w.crime, 20, false},   {w.Timer2, 0, false},
                                  {w.Timer4, 0, false}};
@@ -275,8 +275,8 @@ TEST_F(PlayScreen, TheArrowKeysJumpToTheEdgesEvenUnderTheInputLock) {
     const char* key;
     int left, top;
   };
-  const Case cases[] = {{"Left", -640, -70}, {"Right", -740, -70}, {"Up", -690, 0},
-                        {"Down", -690, -140}};
+  const Case cases[] = {
+      {"Left", -640, -70}, {"Right", -740, -70}, {"Up", -690, 0}, {"Down", -690, -140}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     run([] { g.input_lock = -1; }, {std::string("key ") + c.key});
@@ -355,6 +355,15 @@ TEST_F(PlayScreen, TheIconBarActsOnRelease) {
          g.place_dir = "D:\\OZMIRE\\LABO\\";
        },
        "", -1},
+      // After the information centre the laboratory icon stays dark under the pointer but
+      // still answers a click; the notebook does not.
+      {"laboratory after the information centre", 150, 40,
+       [] {
+         g.enigma_stage = 3;
+         g.inter_reached = -1;
+       },
+       "ouxi.wav\" 3", 2},
+      {"notebook after the information centre", 50, 90, [] { g.inter_reached = -1; }, "", -1},
       {"game menu", 150, 100, {}, "SAVE\\\\TempSave", 5},  // the menu leaves nothing lit
       {"game menu over the dialogue box", 150, 100, [] { game().dialog_open = -1; }, "", -1},
       {"game menu during a scene click", 150, 100, [] { game().click_busy = true; }, "", -1},
@@ -411,9 +420,9 @@ TEST_F(PlayScreen, TheProgressBarIsFilledToProgressXAndCentred) {
       int x, y;
       bool in;
     };
-    for (const Point& p : {Point{38, 40, true}, Point{100, 52, true}, Point{70, 46, true},
-                           Point{37, 46, false}, Point{101, 46, false}, Point{70, 39, false},
-                           Point{70, 53, false}})
+    for (const Point& p :
+         {Point{38, 40, true}, Point{100, 52, true}, Point{70, 46, true}, Point{37, 46, false},
+          Point{101, 46, false}, Point{70, 39, false}, Point{70, 53, false}})
       EXPECT_EQ(drawn->at(p.x, p.y) == filled, p.in) << p.x << "," << p.y;
     bar.unload();
   });

@@ -201,6 +201,10 @@ TEST_F(Pointer, ASecondArrowClickDuringATurnIsIgnored) {
   EXPECT_EQ(turns, 1);
   EXPECT_EQ(g.scene_text_path, "D:\\ozmire\\maison\\MAISON02.txt");
   EXPECT_FALSE(game().arrow_busy);
+  // A turn that the program ended in the middle of leaves the arrows free.
+  txtopen_observer = [](const std::string&) { plat::end_program(); };
+  EXPECT_THROW(game().Image6_Click(2), plat::ProgramEnd);
+  EXPECT_FALSE(game().arrow_busy);
 }
 
 TEST_F(Pointer, TheMinimapDragKeepsSixteenPixelsInsideItsFrame) {

@@ -270,54 +270,76 @@ TEST_F(Saves, LaboratorySlotsKeepTheirOwnCheckpoint) {
   }
 }
 
+// In the house and in the laboratory, where the place sound plays and Orvandesse's voices are
+// staged after the player's.
 TEST_F(Saves, LoadRunsItsStepsInOrder) {
-  GameState s = house_game();
-  s.second_visit_allowed = 0;
-  for (int i = 1; i <= 5; ++i) s.rouille_clues[i] = 0;
-  write_save(kSlot1, s, "MORLAND");
-  Game& w = game();
-  BarWatch bar;
-  const Events trace = run_in_program(machine, [&] {
-    g.progress_x = 42;
-    w.Gamer.set_enabled(false);
-    w.Ikones(0).set_enabled(false);
-    bar.start();
-    loadgame(kSlot1);
-    bar.on = false;
-  });
+  for (const bool labo : {false, true}) {
+    GameState s = house_game();
+    if (labo) {
+      s.place_dir = "D:\\ozmire\\labo\\";
+      s.scene_names[1] = "LABO1";
+    }
+    s.second_visit_allowed = 0;
+    for (int i = 1; i <= 5; ++i) s.rouille_clues[i] = 0;
+    write_save(kSlot1, s, "MORLAND");
+    g = GameState{};
+    g.disc_dir = "D:\\ozmire\\";
+    g.install_dir = kInstall;
+    Game& w = game();
+    w.objcur(18).set_picture(nullptr);
+    BarWatch bar;
+    const Events trace = run_in_program(machine, [&] {
+      g.progress_x = 42;
+      w.Gamer.set_enabled(false);
+      w.Ikones(0).set_enabled(false);
+      bar.start();
+      loadgame(kSlot1);
+      bar.on = false;
+    });
 
-  EXPECT_TRUE(in_order(
-      trace,
-      {
-          "picture Game.Portrait " + q(question_mark->source),
-          "show Progress_Bar",
-          "sound " + q("D:\\ozmire\\sound\\vide._") + " 0",
-          "midi Stop",
-          "midi Close",
-          "copy " + q("D:\\ozmire\\sound\\PAUL\\_who.wav") + " " + q(kInstall + "sound\\_who.wav"),
-          "copy " + q("D:\\ozmire\\sound\\PAUL\\84.wav") + " " + q(kInstall + "sound\\84.wav"),
-          "unload Progress_Bar",
-          "picture Game.Portrait " + q(paul_face->source),
-      }));
-  EXPECT_EQ(count_of(trace, "copy " + q("D:\\ozmire\\sound\\ORVAN")), 0u) << "not in the labo";
-  // The bar: 45 after the first fields, 85 when they are all in, one pixel per voice.
-  const std::vector<int> steps = {45, 85, 86, 87};
-  auto at = bar.ends.begin();
-  for (int step : steps) {
-    at = std::find(at, bar.ends.end(), step);
-    EXPECT_NE(at, bar.ends.end()) << "the bar never ended at " << step;
+    const std::string scene = labo ? "D:\\ozmire\\labo\\LABO1" : "D:\\ozmire\\maison\\MAISON02";
+    Events steps = {
+        "picture Game.Portrait " + q(question_mark->source),
+        "show Progress_Bar",
+        "sound " + q("D:\\ozmire\\sound\\vide._") + " 0",
+        "midi Stop",
+        "midi Close",
+    };
+    if (labo) steps.push_back("sound " + q(kInstall + "sound\\strange.wav") + " 11");
+    steps.push_back("copy " + q("D:\\ozmire\\sound\\PAUL\\_who.wav") + " " +
+                    q(kInstall + "sound\\_who.wav"));
+    steps.push_back("copy " + q("D:\\ozmire\\sound\\PAUL\\84.wav") + " " +
+                    q(kInstall + "sound\\84.wav"));
+    steps.push_back("unload Progress_Bar");
+    if (labo) {
+      steps.push_back("copy " + q("D:\\ozmire\\sound\\orvan\\orv1.wav") + " " +
+                      q(kInstall + "sound\\orv1.wav"));
+    }
+    steps.push_back("picture Game.Plan(1) " + q(scene + ".bit"));
+    steps.push_back("picture Game.Portrait " + q(paul_face->source));
+    EXPECT_TRUE(in_order(trace, steps)) << (labo ? "labo" : "house");
+    std::string orvandesse = "copy " + q("D:\\ozmire\\sound\\orvan\\");
+    orvandesse.pop_back();  // a start of the event, without the closing quote
+    EXPECT_EQ(count_of(trace, orvandesse), labo ? 1u : 0u);
+    // The bar: 45 after the first fields, 85 when they are all in, one pixel per voice.
+    const std::vector<int> ends = {45, 85, 86, 87};
+    auto at = bar.ends.begin();
+    for (int end : ends) {
+      at = std::find(at, bar.ends.end(), end);
+      EXPECT_NE(at, bar.ends.end()) << "the bar never ended at " << end;
+    }
+    EXPECT_EQ(g.progress_x, 42);
+
+    EXPECT_EQ(game().load_failed, 0);
+    EXPECT_EQ(w.Text1.text(), "MORLAND");
+    EXPECT_EQ(w.objcur(18).picture(), w.Cursor5(2).picture());
+    EXPECT_EQ(plat::ucase(g.scene_text_path), plat::ucase(scene + ".txt"));
+    EXPECT_EQ(g.scene_names[1], s.scene_names[1]);
+    EXPECT_EQ(g.game_status, 1);
+    EXPECT_EQ(g.inventory[0], 3);
+    EXPECT_TRUE(w.Gamer.enabled());
+    EXPECT_TRUE(w.Ikones(0).enabled());
   }
-  EXPECT_EQ(g.progress_x, 42);
-
-  EXPECT_EQ(game().load_failed, 0);
-  EXPECT_EQ(w.Text1.text(), "MORLAND");
-  EXPECT_EQ(w.objcur(18).picture(), w.Cursor5(2).picture());
-  EXPECT_EQ(plat::ucase(g.scene_text_path), "D:\\OZMIRE\\MAISON\\MAISON02.TXT");
-  EXPECT_EQ(g.scene_names[1], "MAISON02");
-  EXPECT_EQ(g.game_status, 1);
-  EXPECT_EQ(g.inventory[0], 3);
-  EXPECT_TRUE(w.Gamer.enabled());
-  EXPECT_TRUE(w.Ikones(0).enabled());
 }
 
 TEST_F(Saves, EveryLoadResetsTheSameFieldsAndABeginnerHasThePlantList) {
@@ -459,7 +481,6 @@ TEST_F(Saves, QuickSaveAndQuickLoadUseSlotZero) {
   EXPECT_EQ(g.chapter_stage, 2);
 }
 
-
 // The demo machine with the automatic resume option on and `temp_save` as the temporary save,
 // replayed by the game program; returns the trace without its times.
 Events replay_resume(const std::string& name, const std::string& temp_save,
@@ -492,10 +513,10 @@ TEST(SaveReplay, AutomaticResumeOpensThePlayScreenAtTheSavedScene) {
   const Events events =
       replay_resume("resume", saved_text(house_game(), "temp"),
                     {"wait 3", "print scene_names(1) place_dir game_status", "quit"}, machine);
-  EXPECT_TRUE(in_order(events, {"load Introd", "load Game", "show Progress_Bar",
-                                "unload Progress_Bar", "state scene_names(1) \"MAISON02\"",
-                                "state place_dir " + q("D:\\ozmire\\maison\\"),
-                                "state game_status 1"}));
+  EXPECT_TRUE(
+      in_order(events, {"load Introd", "load Game", "show Progress_Bar", "unload Progress_Bar",
+                        "state scene_names(1) \"MAISON02\"",
+                        "state place_dir " + q("D:\\ozmire\\maison\\"), "state game_status 1"}));
   EXPECT_EQ(count_of(events, "msgbox"), 0u);
 }
 
@@ -504,11 +525,11 @@ TEST(SaveReplay, AutomaticResumeOpensThePlayScreenAtTheSavedScene) {
 TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
   Machine machine;
   const std::string loading = "picture Game.Portrait " + q(kInstall + "forms\\Game\\Image7.bmp");
-  const Events events = replay_resume(
-      "keys", saved_text(house_game(), "temp"),
-      {"wait 3", "print game_status", "key F1", "wait 1", "print load_path", "key F2", "wait 1",
-       "print load_path", "key F1", "wait 1", "key Esc", "wait 1", "quit"},
-      machine);
+  const Events events =
+      replay_resume("keys", saved_text(house_game(), "temp"),
+                    {"wait 3", "print game_status", "key F1", "wait 1", "print load_path", "key F2",
+                     "wait 1", "print load_path", "key F1", "wait 1", "key Esc", "wait 1", "quit"},
+                    machine);
   const auto first_print = std::find(events.begin(), events.end(), "state game_status 1");
   ASSERT_NE(first_print, events.end());
   const auto quick_save =
@@ -516,11 +537,11 @@ TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
   ASSERT_NE(quick_save, events.end());
   EXPECT_EQ(std::find(first_print, quick_save, loading), quick_save) << "F1 loaded nothing";
   // The automatic resume names the temporary save in its own spelling.
-  EXPECT_TRUE(in_order(events, {"state load_path " + q(kInstall + "save\\tempsave"),
-                                "write " + q(kInstall + "SAVE\\savegame0"),
-                                "state load_path " + q(kInstall + "SAVE\\savegame0"), loading,
-                                "midi Close", "write " + q(kTempSave), "load Introd",
-                                "show Introd"}));
+  EXPECT_TRUE(
+      in_order(events, {"state load_path " + q(kInstall + "save\\tempsave"),
+                        "write " + q(kInstall + "SAVE\\savegame0"),
+                        "state load_path " + q(kInstall + "SAVE\\savegame0"), loading, "midi Close",
+                        "write " + q(kTempSave), "load Introd", "show Introd"}));
   EXPECT_EQ(count_of(events, "unload Game"), 0u) << "the play screen stays under the title";
   EXPECT_EQ(read_save_description(plat::cp1252_to_utf8(machine.read(kInstall + "SAVE\\savegame0"))),
             "QuickSave");
@@ -533,13 +554,12 @@ TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
 TEST(SaveReplay, ADamagedResumeWithoutACharacterReturnsToTheTitle) {
   Machine machine;
   const std::string good = saved_text(house_game(), "temp");
-  const Events events = replay_resume("damaged", good.substr(0, good.size() / 2),
-                                      {"answer 1", "wait 3", "print player_char game_status",
-                                       "quit"},
-                                      machine);
-  EXPECT_TRUE(in_order(events, {"load Game", "msgbox 16 " + q("Erreur de chargement!") + " 1",
-                                "show Introd", "unload Game", "state player_char \"\"",
-                                "state game_status 4"}));
+  const Events events =
+      replay_resume("damaged", good.substr(0, good.size() / 2),
+                    {"answer 1", "wait 3", "print player_char game_status", "quit"}, machine);
+  EXPECT_TRUE(in_order(
+      events, {"load Game", "msgbox 16 " + q("Erreur de chargement!") + " 1", "show Introd",
+               "unload Game", "state player_char \"\"", "state game_status 4"}));
   EXPECT_EQ(count_of(events, "msgbox"), 1u);
   const auto title = std::find(events.rbegin(), events.rend(), "show Introd");
   EXPECT_EQ(std::find(events.rbegin(), title, "unload Introd"), title) << "the title stays";

@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/scene_file.h"
 #include "engine/state.h"
+#include "platform/app.h"
 #include "platform/image.h"
 #include "platform/trace.h"
 #include "scenes/scene_click.h"
@@ -390,8 +391,10 @@ TEST_F(SceneClick, TheChapterScreensComeInTheirOrderAndEachEndsItsClick) {
 
     s.arrange();
     g.previous_scene = "";
+    g.input_lock = -1;  // the chapter screens come before the guards
     plat::trace::clear_captured();
     scene_click(1, kLeft, 0, 150, 120);
+    g.input_lock = 0;
     EXPECT_EQ(g.chapter_stage, s.next_stage);
     EXPECT_EQ(g.previous_scene, "") << "the click went on";
     ASSERT_GE(events().size(), 2u);
@@ -417,6 +420,11 @@ TEST_F(SceneClick, ASecondMouseUpDuringAClickIsIgnored) {
   txtopen_observer = nullptr;
   game().Plan_MouseUp(1, kLeft, 0, 5, 5);
   EXPECT_EQ(g.scene_names[1], "HALL");
+
+  // Also when the program ended in the middle of the last one.
+  txtopen_observer = [](const std::string&) { plat::end_program(); };
+  EXPECT_THROW(game().Plan_MouseUp(1, kLeft, 0, 150, 120), plat::ProgramEnd);
+  EXPECT_FALSE(game().click_busy);
 }
 
 TEST_F(SceneClick, WalkingIntoTheStudyWithASoundStopsTheHouseMusic) {

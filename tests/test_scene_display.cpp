@@ -297,6 +297,54 @@ TEST_F(SceneDisplay, SomeScenesAndStatesForbidTheTurn) {
   }
 }
 
+// What an arrow does besides turning: some effects come before the guards, so they happen even
+// when no turn follows; the ambush and the deadly fall replace the turn.
+TEST_F(SceneDisplay, TheArrowsSideEffectsAndTheTurnsTheyReplace) {
+  struct Case {
+    const char* place;
+    const char* scene;
+    std::function<void()> setup;
+    bool turns;
+    std::function<void(const std::string& trace)> check;
+  };
+  const Case cases[] = {
+      {"archer", "ZOOMDORT", [] { g.input_lock = -1; }, false,
+       [](const std::string& trace) {
+         EXPECT_NE(trace.find("sound\\\\vide._\" 0"), std::string::npos) << trace;
+       }},
+      {"maison", "BUREAUCD",
+       [] {
+         g.victim_found = -1;
+         g.input_lock = -1;
+       },
+       false, [](const std::string&) { EXPECT_EQ(g.second_password_known, -1); }},
+      {"maison", "MAISIN01", [] { g.knockout_stage = 2; }, false,
+       [](const std::string&) { EXPECT_EQ(g.knockout_stage, 99); }},
+      {"maison", "MAISON08", [] { g.knockout_stage = 0; }, true,
+       [](const std::string&) {
+         EXPECT_TRUE(game().Timer4.enabled());
+         EXPECT_EQ(game().Timer4.interval(), 1200);
+       }},
+      {"maison", "HALL",
+       [] {
+         g.scene_names[2] = "MOTHE16";
+         g.fatal_fall_armed = -1;
+       },
+       false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    run("HALL", "SALON", "+", [&] {
+      g.place_dir = std::string("D:\\OZMIRE\\") + c.place + "\\";
+      g.scene_names[1] = c.scene;
+      if (c.setup) c.setup();
+      Click_Ima6(2);
+      EXPECT_EQ(g.scene_text_path == g.place_dir + "SALON.txt", c.turns);
+      if (c.check) c.check(plat::trace::captured());
+    });
+  }
+}
+
 TEST_F(SceneDisplay, AnArrowInAnEnigmaRoomLeavesTheEnigmaInsteadOfTurning) {
   run("ENIGMA4", "SALON", "+", [] {
     g.place_dir = "D:\\OZMIRE\\labo\\";

@@ -93,7 +93,7 @@ int bar_end() {
   return end;
 }
 
-TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerVoice) {
+TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerLine) {
   // Two voices, one the disc lacks, and lines that try to leave the sound folder.
   write_list("char.lst", {"_who.wav", "..\\evil.wav", "84.wav", "sub\\85.wav", "", "missing.wav",
                           "C:evil.wav"});
@@ -120,8 +120,8 @@ TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerVoice) {
   EXPECT_EQ(machine.read(kStaged + "84.wav"), voice("PAUL", "84.wav"));
   EXPECT_FALSE(machine.exists("C:\\ORVANDESSE\\evil.wav"));
   EXPECT_FALSE(machine.exists(kStaged + "sub"));
-  // Three bare names (the missing voice counts), from 85.
-  EXPECT_EQ(bar_end(), 88);
+  // One pixel per line of the list, from 85, whether its voice was copied or not.
+  EXPECT_EQ(bar_end(), 92);
   EXPECT_EQ(g.progress_x, 42);
   EXPECT_FALSE(progress_bar().loaded());
   EXPECT_EQ(w.Thanatos.picture(), question_mark);
