@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app.h"
 #include "platform/files.h"
+#include "platform/trace.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +105,19 @@ std::string temp_path(const std::string& name) {
     return d;
   }();
   return dir + "/" + name;
+}
+
+std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
+                         const std::function<void()>& start) {
+  plat::ProgramOptions options;
+  options.root = machine.root();
+  options.headless = true;
+  options.script_lines = script;
+  plat::trace::clear_captured();
+  plat::trace::capture(true);
+  plat::run_program(options, start);
+  plat::trace::capture(false);
+  return plat::trace::captured();
 }
 
 }  // namespace orv::testing

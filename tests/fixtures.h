@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,10 @@ std::vector<std::string> trace_events(const std::string& trace_text);
 std::string read_host_file(const std::string& host_path);
 // A temporary host file path (removed at exit).
 std::string temp_path(const std::string& name);
+
+// Runs a program in this process on the headless side of `machine` with a script; `start` loads
+// its first window (or does all the work). Returns the trace it wrote.
+std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
+                         const std::function<void()>& start);
 
 }  // namespace orv::testing

@@ -20,24 +20,11 @@ namespace plat {
 namespace {
 
 using orv::testing::Machine;
+using orv::testing::run_headless;
 using Notes = std::vector<std::string>;
 
 void note(const std::string& text) { trace::line("note", text); }
 
-// Runs a program on the headless side with a script; `start` loads its first window. Returns
-// the trace.
-std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
-                         const std::function<void()>& start) {
-  ProgramOptions options;
-  options.root = machine.root();
-  options.headless = true;
-  options.script_lines = script;
-  trace::clear_captured();
-  trace::capture(true);
-  run_program(options, start);
-  trace::capture(false);
-  return trace::captured();
-}
 
 // The notes of a trace in order ("Box.MouseDown 1 5,7"), or with their times ("50 busy").
 Notes notes(const std::string& trace_text, bool timed = false) {

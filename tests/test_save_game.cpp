@@ -21,11 +21,13 @@
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
 
 using testing::Machine;
+using testing::progress_bar_end;
 using Events = std::vector<std::string>;
 
 const std::string kInstall = "C:\\ORVANDESSE\\";
@@ -34,7 +36,6 @@ const std::string kSlot3 = kInstall + "SAVE\\savegame3";
 const std::string kTempSave = kInstall + "SAVE\\TempSave";
 const std::string kCheckpoint = kInstall + "SAVE\\TempSaveLabo";
 const std::string kSlot3Checkpoint = kInstall + "SAVE\\tempsavelabosavegame3";
-constexpr uint32_t kBarPixel = 0xFF780000;  // RGB(120, 0, 0)
 
 // Runs `body` as a headless program on the machine, answering message boxes with OK; returns the
 // trace without its times.
@@ -73,15 +74,6 @@ size_t count_of(const Events& events, const std::string& kind_and_start) {
 
 std::string q(const std::string& text) { return plat::trace::quote(text); }
 
-// The right end of the loading bar's fill on its middle row; -1 when nothing is filled.
-int bar_end() {
-  const plat::Picture image = progress_bar().Picture1.image();
-  if (!image) return -1;
-  int end = -1;
-  for (int x = 0; x < image->width; ++x)
-    if (image->pixels[42 * image->width + x] == kBarPixel) end = x;
-  return end;
-}
 
 // Notes the bar's right end every time events run, while it is on.
 struct BarWatch {
@@ -89,7 +81,7 @@ struct BarWatch {
   bool on = true;
   void start() {
     plat::schedule(plat::now_ms(), nullptr, [this] {
-      const int end = bar_end();
+      const int end = progress_bar_end();
       if (ends.empty() || ends.back() != end) ends.push_back(end);
       if (on) start();
     });

@@ -14,16 +14,17 @@
 #include "platform/trace.h"
 #include "story/voices.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
 
 using testing::Machine;
+using testing::progress_bar_end;
 using Events = std::vector<std::string>;
 
 const std::string kDiscSound = "D:\\OZMIRE\\SOUND\\";
 const std::string kStaged = "C:\\ORVANDESSE\\sound\\";
-constexpr uint32_t kBarPixel = 0xFF780000;  // RGB(120, 0, 0)
 
 // Runs `body` as a headless program on the machine; returns its trace without the times.
 Events run_in_program(const Machine& machine, const std::function<void()>& body) {
@@ -83,15 +84,6 @@ class VoiceStaging : public ::testing::Test {
   Machine machine;
 };
 
-// The right end of the filled bar on its middle row, or -1 when nothing is filled.
-int bar_end() {
-  const plat::Picture image = progress_bar().Picture1.image();
-  if (!image) return -1;
-  int end = -1;
-  for (int x = 0; x < image->width; ++x)
-    if (image->pixels[42 * image->width + x] == kBarPixel) end = x;
-  return end;
-}
 
 TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerLine) {
   // Two voices, one the disc lacks, and lines that try to leave the sound folder.
@@ -121,7 +113,7 @@ TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerLine) {
   EXPECT_FALSE(machine.exists("C:\\ORVANDESSE\\evil.wav"));
   EXPECT_FALSE(machine.exists(kStaged + "sub"));
   // One pixel per line of the list, from 85, whether its voice was copied or not.
-  EXPECT_EQ(bar_end(), 92);
+  EXPECT_EQ(progress_bar_end(), 92);
   EXPECT_EQ(g.progress_x, 42);
   EXPECT_FALSE(progress_bar().loaded());
   EXPECT_EQ(w.Thanatos.picture(), question_mark);
