@@ -274,6 +274,7 @@ void Game::Form_Load() {
   g.lab_exit_open = 0;
   load_failed = 0;
   dialog_node = 0;
+  click_busy = arrow_busy = false;
 
   nouveau_jeu();
   set_mouse_pointer(plat::kPointerDefault);

@@ -137,6 +137,9 @@ struct BmpCase {
   ImageData expected;
 };
 
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const BmpCase& c, std::ostream* os) { *os << c.name; }
+
 class BmpLayouts : public ::testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpLayouts, DecodesToTheExpectedPixels) {
@@ -599,6 +602,8 @@ ImageData quarters(bool grey) {
   }
   return image;
 }
+
+void PrintTo(const JpegKind& kind, std::ostream* os) { *os << kind.name; }
 
 class Jpeg : public ::testing::TestWithParam<JpegKind> {};
 
