@@ -1,7 +1,8 @@
-// A walk through the demo's laboratory by clicks and turns, replayed by the game program: the
+// Walks through the demo by clicks and turns, replayed by the game program: the
 // trace shows each scene's picture on the scene panel and each zone's sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,26 @@ std::vector<std::string> walk_of(const std::vector<std::string>& events) {
   return walk;
 }
 
+// Runs the game program on the machine with a script; returns its trace's events (the whole
+// trace in `text`).
+std::vector<std::string> replay(const Machine& machine, const std::vector<std::string>& lines,
+                                std::string& text) {
+  const std::string script = testing::temp_path("walk.script");
+  const std::string trace = testing::temp_path("walk.trace");
+  {
+    std::ofstream out(script);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  std::string output;
+  const int code = testing::run_program("/usr/bin/timeout",
+                                        {"120", ORV_GAME_PROGRAM, "--root", machine.root(),
+                                         "--headless", "--script", script, "--trace", trace},
+                                        &output);
+  text = testing::read_host_file(trace);
+  EXPECT_EQ(code, 0) << output << text;
+  return testing::trace_events(text);
+}
+
 TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   Machine machine;
   std::string output;
@@ -82,19 +103,8 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   saved.inventory_last = -1;
   machine.write("C:\\ORVANDESSE\\SAVE\\TempSave", write_save_text(saved, "Labo", ""));
 
-  const std::string script = testing::temp_path("walk.script");
-  const std::string trace = testing::temp_path("walk.trace");
-  {
-    std::ofstream out(script);
-    for (const std::string& line : kScript) out << line << "\n";
-  }
-  const int code = testing::run_program("/usr/bin/timeout",
-                                        {"120", ORV_GAME_PROGRAM, "--root", machine.root(),
-                                         "--headless", "--script", script, "--trace", trace},
-                                        &output);
-  const std::string text = testing::read_host_file(trace);
-  const std::vector<std::string> events = testing::trace_events(text);
-  ASSERT_EQ(code, 0) << output << text;
+  std::string text;
+  const std::vector<std::string> events = replay(machine, kScript, text);
   ASSERT_NE(std::find(events.begin(), events.end(), "load Game"), events.end())
       << "the title did not resume the saved game\n"
       << text;
@@ -108,6 +118,34 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   EXPECT_EQ(walk, (std::vector<std::string>{
                       "LABO1", "LABO3", steps, "LABO1", steps, "LABO2", "LABO1", steps, "LABO2",
                       R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
+      << text;
+}
+
+// The demo's ready start (the README's play command) opens on the play screen in the house,
+// where a click on the door zone walks to the next room.
+TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
+  Machine machine;
+  std::string output;
+  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM,
+                                                 ORV_LAUNCHER_PROGRAM},
+                                 &output),
+            0)
+      << output;
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine, {"wait 3", "click 300 250", "wait 2", "print scene_names(1) player_char"}, text);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "load Game"), 1) << text;
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.rfind("msgbox", 0) == 0; }),
+            0)
+      << text;
+  std::vector<std::string> walk = walk_of(events);
+  const auto first = std::find(walk.begin(), walk.end(), "MAISON01");
+  ASSERT_NE(first, walk.end()) << text;
+  walk.erase(walk.begin(), first);
+  EXPECT_EQ(walk, (std::vector<std::string>{
+                      "MAISON01", "MAISON02", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)",
+                      R"(state scene_names(1) "MAISON02")", R"(state player_char "MARI")"}))
       << text;
 }
 

@@ -7,5 +7,5 @@ tools/setup.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)"
 root="$PWD/demo-machine"
-build/release/tools/orv_make_demo "$root" build/release/orvandesse build/release/kivet
+build/release/tools/orv_make_demo --ready "$root" build/release/orvandesse build/release/kivet
 exec build/release/orvandesse --root "$root" "$@"

@@ -40,4 +40,7 @@ using Part = void (*)(const Machine&, const std::string&, const std::string&);
 // Every part, in the order they are written.
 const std::vector<Part>& parts();
 
+// The options with the automatic resume on and a temporary save in the house (--ready).
+void write_ready_start(const Machine& m);
+
 }  // namespace demo

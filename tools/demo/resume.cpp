@@ -1,0 +1,34 @@
+// The demo's ready start: the options with the automatic resume on and a temporary save in the
+// house, so that the game opens straight on the play screen, where the demo's rooms can be
+// walked by their zones and turned in by the arrows.
+#include <string>
+
+#include "engine/save_format.h"
+#include "engine/state.h"
+#include "platform/text.h"
+#include "tools/demo/demo_data.h"
+
+namespace demo {
+
+void write_ready_start(const Machine& m) {
+  // Fast scroll, automatic resume, automatic resolution, beginner.
+  m.write_text("C:\\WINDOWS\\_1st._", {"1", "1", "1", "0"});
+
+  orv::GameState s;
+  orv::nouveau_jeu_record(s);
+  s.disc_dir = "D:\\ozmire\\";
+  s.install_dir = "C:\\ORVANDESSE\\";
+  s.player_char = "MARI";
+  s.attr_dexterity = 60;
+  s.attr_perception = 70;
+  s.attr_luck = 55;
+  s.attr_hidden = 45;
+  s.place_dir = "D:\\ozmire\\maison\\";
+  s.scene_names[1] = "MAISON01";
+  s.scene_names[2] = "MAISON02";
+  s.scene_kind = "+";
+  const std::string text = plat::utf8_to_cp1252(orv::write_save_text(s, "temp", ""));
+  m.write("C:\\ORVANDESSE\\SAVE\\TempSave", std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace demo
