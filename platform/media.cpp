@@ -96,11 +96,14 @@ VideoWindow::VideoWindow(Form& form, std::string name, int index, Control* conta
 
 VideoWindow::~VideoWindow() {
   if (video_handle_ >= 0 && program_running()) backend().video().close(video_handle_);
+  if (music_ && program_running()) backend().music().close();
 }
 
 void VideoWindow::release() {
   ++generation_;
   if (video_handle_ >= 0) backend().video().close(video_handle_);
+  if (music_) backend().music().close();
+  music_ = false;
   video_handle_ = -1;
   open_ = playing_ = false;
   length_frames_ = 0;
@@ -123,6 +126,16 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
     length_frames_ = v->second.frame_count;
     us_per_frame_ = v->second.us_per_frame > 0 ? v->second.us_per_frame : 66666;
     duration_ms_ = v->second.duration_ms;
+    open_ = true;
+    return;
+  }
+  // A MIDI file is music: the music device plays it, and its length comes from the file.
+  auto bytes = read_file_bytes(windows_path);
+  auto midi = bytes ? read_midi_info(*bytes) : std::nullopt;
+  if (midi && backend().music().open(*host)) {
+    music_ = true;
+    us_per_frame_ = 1000;
+    length_frames_ = duration_ms_ = midi->duration_ms;
     open_ = true;
   }
 }
@@ -169,6 +182,7 @@ void VideoWindow::schedule_notifications() {
     playing_ = false;
     paused_frame_ = length_frames_;
     if (video_handle_ >= 0) backend().video().stop(video_handle_);
+    if (music_) backend().music().stop();
     trace::line("video", trace_name() + " stopped");
     if (on_mode_change) on_mode_change(kModeStopped);
   });
@@ -187,8 +201,15 @@ bool VideoWindow::command(std::string_view cmd) {
     if (paused_frame_ >= length_frames_) paused_frame_ = 0;
     playing_ = true;
     start_ms_ = now_ms();
-    start_frame_ = paused_frame_;
-    backend().video().play(video_handle_, start_frame_);
+    if (music_) {
+      // The music device plays from the start only.
+      start_frame_ = 0;
+      backend().music().stop();
+      backend().music().play();
+    } else {
+      start_frame_ = paused_frame_;
+      backend().video().play(video_handle_, start_frame_);
+    }
     schedule_notifications();
     changed();
     return true;
@@ -198,7 +219,10 @@ bool VideoWindow::command(std::string_view cmd) {
     paused_frame_ = position();
     playing_ = false;
     ++generation_;
-    backend().video().stop(video_handle_);
+    if (music_)
+      backend().music().stop();
+    else
+      backend().video().stop(video_handle_);
     return true;
   }
   if (c == "CLOSE") {
@@ -210,7 +234,7 @@ bool VideoWindow::command(std::string_view cmd) {
 }
 
 void VideoWindow::reset() {
-  if (open_ || video_handle_ >= 0) release();
+  if (open_ || video_handle_ >= 0 || music_) release();
   Control::reset();
   file_name_.clear();
   show_controls = show_title = false;
@@ -222,7 +246,7 @@ void VideoWindow::draw(Surface& target, const Rect& clip, int x, int y) const {
   Rect r{x, y, width(), height()};
   Rect c = r.intersect(clip).intersect(target.bounds());
   bool drawn = false;
-  if (video_handle_ >= 0 && open_)
+  if (video_handle_ >= 0 && open_ && !music_)
     drawn = backend().video().draw(video_handle_, position(), target, r, c);
   if (!drawn)
     for (int row = c.y; row < c.y + c.h; ++row) std::fill_n(target.row(row) + c.x, c.w, 0xFF000000);

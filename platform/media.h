@@ -52,7 +52,8 @@ class VideoWindow : public Control {
   VideoWindow(Form& form, std::string name, int index = -1, Control* container = nullptr);
   ~VideoWindow() override;
 
-  // Setting a path opens it; the empty string releases the file.
+  // Setting a path opens it (an AVI video, or a MIDI file played as music, its position in
+  // milliseconds); the empty string releases the file.
   const std::string& file_name() const { return file_name_; }
   void set_file_name(std::string_view windows_path);
   // "Play", "Stop", "Close". False when it failed.
@@ -97,6 +98,7 @@ class VideoWindow : public Control {
   int64_t paused_frame_ = 0;
   uint64_t generation_ = 0;       // cancels notifications of an earlier playback
   int video_handle_ = -1;         // the side's decoder, if any
+  bool music_ = false;            // a MIDI file, played by the music device (frames are ms)
 };
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/forms.h"
+#include "platform/backend.h"
 #include "platform/media.h"
 #include "platform/media_files.h"
 #include "platform/trace.h"
@@ -270,6 +271,24 @@ TEST(PlatformVideo, AFileThatCannotBeOpenedStopsOnceRightAwayWhenPlayed) {
     EXPECT_EQ(timed_notes(trace), Notes{"500 mode 525"});
     EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
   }
+}
+
+// The laboratory's music player is a video window given a MIDI file: the music device plays it,
+// positions count milliseconds, and "stopped" comes once at the end of the music.
+TEST(PlatformVideo, AMidiFilePlaysAsMusicAndStopsOnce) {
+  Machine machine;
+  machine.write("C:\\son\\air.mid", make_midi({60, 62, 64, 65}, 300));  // 1.2 seconds
+  FilmSet set("C:\\SON\\AIR.MID");
+  bool music_playing = false;
+  set.actions = {{700, [&](VideoWindow& v) {
+                   EXPECT_TRUE(v.is_open());
+                   music_playing = backend().music().playing();
+                 }}};
+  std::string trace = run_headless(machine, {"wait 2"}, [&] { set.w.load(); });
+  EXPECT_TRUE(music_playing);
+  EXPECT_EQ(timed_notes(trace), (Notes{"500 position 500", "1000 position 1000", "1200 mode 525"}));
+  EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
+  EXPECT_FALSE(set.film.playing());
 }
 
 }  // namespace
