@@ -120,4 +120,17 @@ std::string run_headless(const Machine& machine, const std::vector<std::string>&
   return plat::trace::captured();
 }
 
+void trace_note(const std::string& text) { plat::trace::line("note", text); }
+
+std::vector<std::string> trace_notes(const std::string& trace_text, bool timed) {
+  std::vector<std::string> out;
+  std::istringstream in(trace_text);
+  for (std::string line; std::getline(in, line);) {
+    size_t sp = line.find(' ');
+    if (line.compare(sp + 1, 5, "note ") != 0) continue;
+    out.push_back(timed ? line.substr(0, sp) + " " + line.substr(sp + 6) : line.substr(sp + 6));
+  }
+  return out;
+}
+
 }  // namespace orv::testing

@@ -47,4 +47,9 @@ std::string temp_path(const std::string& name);
 std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
                          const std::function<void()>& start);
 
+// A note of a test's own handler in the trace (`note TEXT`), and the notes of a trace in order
+// ("Box.MouseDown 1 5,7"), or with their times ("50 busy").
+void trace_note(const std::string& text);
+std::vector<std::string> trace_notes(const std::string& trace_text, bool timed = false);
+
 }  // namespace orv::testing

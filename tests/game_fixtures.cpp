@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/game.h"
+#include "engine/state.h"
 #include "platform/image.h"
 
 namespace orv::testing {
@@ -15,6 +16,14 @@ int progress_bar_end() {
   for (int x = 0; x < image->width; ++x)
     if (image->pixels[42 * image->width + x] == kBarPixel) end = x;
   return end;
+}
+
+void load_fresh_play_screen(const std::string& player_char) {
+  g = GameState{};
+  g.install_dir = "C:\\ORVANDESSE\\";
+  g.disc_dir = "D:\\OZMIRE\\";
+  g.player_char = player_char;
+  game().load();
 }
 
 }  // namespace orv::testing

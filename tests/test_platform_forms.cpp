@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,22 +20,9 @@ namespace {
 
 using orv::testing::Machine;
 using orv::testing::run_headless;
+using orv::testing::trace_note;
+using orv::testing::trace_notes;
 using Notes = std::vector<std::string>;
-
-void note(const std::string& text) { trace::line("note", text); }
-
-
-// The notes of a trace in order ("Box.MouseDown 1 5,7"), or with their times ("50 busy").
-Notes notes(const std::string& trace_text, bool timed = false) {
-  Notes out;
-  std::istringstream in(trace_text);
-  for (std::string line; std::getline(in, line);) {
-    size_t sp = line.find(' ');
-    if (line.compare(sp + 1, 5, "note ") != 0) continue;
-    out.push_back(timed ? line.substr(0, sp) + " " + line.substr(sp + 6) : line.substr(sp + 6));
-  }
-  return out;
-}
 
 std::string pointer_text(const std::string& what, int button, float x, float y) {
   return what + " " + std::to_string(button) + " " + std::to_string(static_cast<int>(x)) + "," +
@@ -46,10 +32,10 @@ std::string pointer_text(const std::string& what, int button, float x, float y) 
 // Notes every pointer event a control gets.
 void watch(Control& c) {
   const std::string n = c.trace_name();
-  c.on_mouse_down = [n](int b, int, float x, float y) { note(pointer_text(n + ".Down", b, x, y)); };
-  c.on_mouse_up = [n](int b, int, float x, float y) { note(pointer_text(n + ".Up", b, x, y)); };
-  c.on_mouse_move = [n](int b, int, float x, float y) { note(pointer_text(n + ".Move", b, x, y)); };
-  c.on_click = [n] { note(n + ".Click"); };
+  c.on_mouse_down = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Down", b, x, y)); };
+  c.on_mouse_up = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Up", b, x, y)); };
+  c.on_mouse_move = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Move", b, x, y)); };
+  c.on_click = [n] { trace_note(n + ".Click"); };
 }
 
 // A window whose load is given by the test; with `note_input` its own handlers note the pointer
@@ -66,29 +52,29 @@ class TestWindow : public Form {
   void Form_Load() override {
     if (on_load) on_load();
   }
-  void Form_Unload(int&) override { note(name() + ".Form_Unload"); }
+  void Form_Unload(int&) override { trace_note(name() + ".Form_Unload"); }
   void Form_KeyDown(int& key, int shift) override {
-    if (note_input) note(name() + ".KeyDown " + std::to_string(key));
+    if (note_input) trace_note(name() + ".KeyDown " + std::to_string(key));
     if (on_key_down) on_key_down(key, shift);
   }
   void Form_KeyPress(int& key) override {
-    if (note_input) note(name() + ".KeyPress " + std::to_string(key));
+    if (note_input) trace_note(name() + ".KeyPress " + std::to_string(key));
     if (on_key_press) on_key_press(key);
   }
   void Form_KeyUp(int& key, int) override {
-    if (note_input) note(name() + ".KeyUp " + std::to_string(key));
+    if (note_input) trace_note(name() + ".KeyUp " + std::to_string(key));
   }
   void Form_MouseDown(int b, int, float x, float y) override {
-    if (note_input) note(pointer_text(name() + ".Down", b, x, y));
+    if (note_input) trace_note(pointer_text(name() + ".Down", b, x, y));
   }
   void Form_MouseUp(int b, int, float x, float y) override {
-    if (note_input) note(pointer_text(name() + ".Up", b, x, y));
+    if (note_input) trace_note(pointer_text(name() + ".Up", b, x, y));
   }
   void Form_MouseMove(int b, int, float x, float y) override {
-    if (note_input) note(pointer_text(name() + ".Move", b, x, y));
+    if (note_input) trace_note(pointer_text(name() + ".Move", b, x, y));
   }
   void Form_Click() override {
-    if (note_input) note(name() + ".Click");
+    if (note_input) trace_note(name() + ".Click");
   }
 };
 
@@ -128,7 +114,7 @@ TEST(PlatformWindows, ModalShowInsideFormLoadReturnsAfterTheDialogIsUnloaded) {
       ok.move(10, 10, 50, 30);
     };
     ok.on_click = [&] {
-      note("Ok.Click");
+      trace_note("Ok.Click");
       dialog.unload();
     };
     dialog.on_key_down = [&](int& key, int) {
@@ -137,7 +123,7 @@ TEST(PlatformWindows, ModalShowInsideFormLoadReturnsAfterTheDialogIsUnloaded) {
     main.on_load = [&] {
       main.show();
       dialog.show(true);
-      note(std::to_string(now_ms()) + " show returned, dialog loaded " +
+      trace_note(std::to_string(now_ms()) + " show returned, dialog loaded " +
            std::to_string(dialog.loaded()));
     };
     std::string trace = run_headless(machine, c.script, [&] { main.load(); });
@@ -152,14 +138,14 @@ TEST(PlatformWindows, AWindowShowingItselfModallyInItsLoadReturnsWhenUnloaded) {
   main.on_load = [&] {
     quit.move(0, 0, 50, 50);
     main.show(true);
-    note("show returned, loaded " + std::to_string(main.loaded()));
+    trace_note("show returned, loaded " + std::to_string(main.loaded()));
   };
   quit.on_click = [&] {
     main.unload();
-    note("click handler ends");
+    trace_note("click handler ends");
   };
   std::string trace = run_headless(machine, {"click 10 10", "wait 1"}, [&] { main.load(); });
-  EXPECT_EQ(notes(trace),
+  EXPECT_EQ(trace_notes(trace),
             (Notes{"click handler ends", "show returned, loaded 0", "Main.Form_Unload"}));
   EXPECT_EQ(orv::testing::trace_events(trace).back(), "end");
 }
@@ -199,14 +185,14 @@ TEST(PlatformWindows, ThePressOrKeyThatClosesAWindowDoesNotClickOrTypeInTheWindo
       ok.move(10, 10, 50, 30);
     };
     ok.on_mouse_down = [&](int b, int, float x, float y) {
-      note(pointer_text("Ok.Down", b, x, y));
+      trace_note(pointer_text("Ok.Down", b, x, y));
       dialog.unload();
     };
     dialog.on_key_down = [&](int& key, int) {
       if (key == kKeyEscape) dialog.unload();
     };
     std::string trace = run_headless(machine, {c.input}, [&] { main.load(); });
-    EXPECT_EQ(notes(trace), c.expected);
+    EXPECT_EQ(trace_notes(trace), c.expected);
   }
 }
 
@@ -220,15 +206,15 @@ TEST(PlatformWindows, UnloadInsideItsOwnHandlerWaitsForTheHandlerAndHappensOnce)
   };
   button.on_mouse_down = [&](int, int, float, float) {
     w.unload();
-    note("handler goes on, loaded " + std::to_string(w.loaded()));
+    trace_note("handler goes on, loaded " + std::to_string(w.loaded()));
     w.unload();
-    note("handler ends");
+    trace_note("handler ends");
   };
   std::string trace = run_headless(machine, {"click 10 10"}, [&] {
     w.load();
     w.unload();  // outside any handler: at once
     w.unload();  // an unloaded window: nothing
-    note("loaded " + std::to_string(w.loaded()));
+    trace_note("loaded " + std::to_string(w.loaded()));
     w.load();
   });
   EXPECT_EQ(orv::testing::trace_events(trace),
@@ -246,22 +232,22 @@ TEST(PlatformWindows, AnUnloadedWindowsTimersAndNotificationsAreDropped) {
   TestWindow keeper("Keeper"), w("W");  // the keeper keeps the program running
   Timer tick(w, "Tick");
   VideoWindow film(w, "Film");
-  tick.on_timer = [] { note("tick"); };
-  film.on_position_change = [](int64_t frame) { note("position " + std::to_string(frame)); };
-  film.on_mode_change = [](int mode) { note("mode " + std::to_string(mode)); };
+  tick.on_timer = [] { trace_note("tick"); };
+  film.on_position_change = [](int64_t frame) { trace_note("position " + std::to_string(frame)); };
+  film.on_mode_change = [](int mode) { trace_note("mode " + std::to_string(mode)); };
   w.on_load = [&] {
     w.show();
     tick.set_interval(100);
     film.set_file_name("C:\\film.avi");
     film.command("Play");
-    schedule(800, &w, [] { note("late notification"); });
+    schedule(800, &w, [] { trace_note("late notification"); });
   };
   w.on_key_down = [&](int&, int) { w.unload(); };
   std::string trace = run_headless(machine, {"wait 0.35", "key Esc", "wait 3"}, [&] {
     keeper.load();
     w.load();
   });
-  EXPECT_EQ(notes(trace, true), (Notes{"100 tick", "200 tick", "300 tick", "350 W.Form_Unload"}));
+  EXPECT_EQ(trace_notes(trace, true), (Notes{"100 tick", "200 tick", "300 tick", "350 W.Form_Unload"}));
   auto events = orv::testing::trace_events(trace);
   EXPECT_EQ(events.back(), "end");
   EXPECT_EQ(events[events.size() - 2], "unload W");
@@ -306,7 +292,7 @@ TEST(PlatformWindows, DisabledControlsGetNoPointerEvents) {
     std::string trace =
         run_headless(machine, {"click 15 15", "click 105 15", "click 5 205"}, [&] { w.load(); });
     Notes got;
-    for (auto& n : notes(trace))
+    for (auto& n : trace_notes(trace))
       if (n.find(".Move") == std::string::npos) got.push_back(n);
     EXPECT_EQ(got, c.expected);
   }
@@ -369,7 +355,7 @@ TEST(PlatformWindows, TheTopmostVisibleControlGetsTheEventInItsOwnCoordinates) {
       w.show();
     };
     std::string trace = run_headless(machine, {"down 100 90"}, [&] { w.load(); });
-    Notes got = notes(trace);
+    Notes got = trace_notes(trace);
     ASSERT_EQ(got.size(), 2u);  // the move there, then the press
     EXPECT_EQ(got[1], c.expected);
   }
@@ -394,7 +380,7 @@ TEST(PlatformWindows, AHeldButtonIsCapturedAndClickFollowsALeftReleaseInside) {
                                     "click 300 300", "click 300 300 right"},   // on the window
                                    [&] { w.load(); });
   // clang-format off
-  EXPECT_EQ(notes(trace), (Notes{
+  EXPECT_EQ(trace_notes(trace), (Notes{
       "A.Move 0 10,10", "A.Down 1 10,10", "A.Move 1 110,10", "A.Move 1 120,20", "A.Up 1 120,20",
       "A.Move 0 20,30", "A.Down 1 20,30", "A.Up 1 20,30", "A.Click",
       "A.Down 2 20,30", "A.Up 2 20,30",
@@ -430,8 +416,8 @@ TEST(PlatformWindows, KeyPreviewGivesTheWindowTheKeyFirst) {
     TestWindow w("W");
     w.note_input = true;
     TextBox box(w, "Box");
-    box.on_key_down = [](int& key, int) { note("Box.KeyDown " + std::to_string(key)); };
-    box.on_key_press = [](int& key) { note("Box.KeyPress " + std::to_string(key)); };
+    box.on_key_down = [](int& key, int) { trace_note("Box.KeyDown " + std::to_string(key)); };
+    box.on_key_press = [](int& key) { trace_note("Box.KeyPress " + std::to_string(key)); };
     w.on_key_down = [&](int& key, int) {
       if (c.window_swallows) key = 0;
     };
@@ -445,7 +431,7 @@ TEST(PlatformWindows, KeyPreviewGivesTheWindowTheKeyFirst) {
       if (c.focus) box.set_focus();
     };
     std::string trace = run_headless(machine, {"key a"}, [&] { w.load(); });
-    EXPECT_EQ(notes(trace), c.expected);
+    EXPECT_EQ(trace_notes(trace), c.expected);
     EXPECT_EQ(box.text(), c.text);
   }
 }
@@ -520,19 +506,19 @@ TEST(PlatformTimers, ABusyWaitLeavesOneTickAndDoEventsRunsIt) {
     Machine machine;
     TestWindow w("W");
     Timer tick(w, "Tick"), busy(w, "Busy");
-    tick.on_timer = [] { note("tick"); };
+    tick.on_timer = [] { trace_note("tick"); };
     busy.on_timer = [&] {
       busy.set_enabled(false);
       busy_wait_ms(1000);
       if (with_do_events) do_events();
-      note("busy handler ends");
+      trace_note("busy handler ends");
     };
     w.on_load = [&] {
       tick.set_interval(100);
       busy.set_interval(50);
     };
     std::string trace = run_headless(machine, {"wait 1.2"}, [&] { w.load(); });
-    EXPECT_EQ(notes(trace, true),
+    EXPECT_EQ(trace_notes(trace, true),
               with_do_events ? (Notes{"1050 tick", "1050 busy handler ends", "1150 tick"})
                              : (Notes{"1050 busy handler ends", "1050 tick", "1150 tick"}));
   }
@@ -543,14 +529,14 @@ TEST(PlatformTimers, ATickIsNeverReentered) {
   TestWindow w("W");
   Timer tick(w, "Tick");
   tick.on_timer = [] {
-    note("tick begins");
+    trace_note("tick begins");
     busy_wait_ms(250);
     do_events();  // the timer is due again here
-    note("tick ends");
+    trace_note("tick ends");
   };
   w.on_load = [&] { tick.set_interval(100); };
   std::string trace = run_headless(machine, {"wait 0.5"}, [&] { w.load(); });
-  EXPECT_EQ(notes(trace, true),
+  EXPECT_EQ(trace_notes(trace, true),
             (Notes{"100 tick begins", "350 tick ends", "450 tick begins", "700 tick ends"}));
 }
 
@@ -583,7 +569,7 @@ TEST(PlatformTimers, SettingIntervalOrEnabledRestartsTheCountdown) {
     Machine machine;
     TestWindow w("W");
     Timer tick(w, "Tick"), when(w, "When");
-    tick.on_timer = [] { note("tick"); };
+    tick.on_timer = [] { trace_note("tick"); };
     when.on_timer = [&] {
       when.set_enabled(false);
       c.change(tick);
@@ -593,7 +579,7 @@ TEST(PlatformTimers, SettingIntervalOrEnabledRestartsTheCountdown) {
       when.set_interval(80);
     };
     std::string trace = run_headless(machine, {"wait 0.3"}, [&] { w.load(); });
-    EXPECT_EQ(notes(trace, true), c.expected);
+    EXPECT_EQ(trace_notes(trace, true), c.expected);
   }
 }
 
@@ -611,9 +597,9 @@ TEST(PlatformTimers, InputDuringABusyWaitIsKeptForLater) {
       push_input({InputEvent::MouseDown, 10, 10, kLeftButton, 0, 0});
       push_input({InputEvent::MouseUp, 10, 10, kLeftButton, 0, 0});
       busy_wait_ms(1000);
-      note("wait over");
+      trace_note("wait over");
       if (with_do_events) do_events();
-      note("busy handler ends");
+      trace_note("busy handler ends");
     };
     w.on_load = [&] {
       w.show();
@@ -626,7 +612,7 @@ TEST(PlatformTimers, InputDuringABusyWaitIsKeptForLater) {
     if (with_do_events) expected.insert(expected.end(), click.begin(), click.end());
     expected.push_back("1050 busy handler ends");
     if (!with_do_events) expected.insert(expected.end(), click.begin(), click.end());
-    EXPECT_EQ(notes(trace, true), expected);
+    EXPECT_EQ(trace_notes(trace, true), expected);
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,22 +20,9 @@ namespace {
 
 using orv::testing::Machine;
 using orv::testing::run_headless;
+using orv::testing::trace_note;
+using orv::testing::trace_notes;
 using Notes = std::vector<std::string>;
-
-void note(const std::string& text) { trace::line("note", text); }
-
-
-// The notes of a trace with their times ("500 position 5").
-Notes timed_notes(const std::string& trace_text) {
-  Notes out;
-  std::istringstream in(trace_text);
-  for (std::string line; std::getline(in, line);) {
-    size_t sp = line.find(' ');
-    if (line.compare(sp + 1, 5, "note ") == 0)
-      out.push_back(line.substr(0, sp) + " " + line.substr(sp + 6));
-  }
-  return out;
-}
 
 int count_lines(const std::string& trace_text, const std::string& event) {
   int n = 0;
@@ -180,8 +166,8 @@ using FilmAction = std::function<void(VideoWindow&)>;
 // program does to the film at given times of the clock.
 struct FilmSet {
   explicit FilmSet(const std::string& file) : w("W"), film(w, "Film"), timer(w, "Later") {
-    film.on_mode_change = [](int mode) { note("mode " + std::to_string(mode)); };
-    film.on_position_change = [](int64_t frame) { note("position " + std::to_string(frame)); };
+    film.on_mode_change = [](int mode) { trace_note("mode " + std::to_string(mode)); };
+    film.on_position_change = [](int64_t frame) { trace_note("position " + std::to_string(frame)); };
     timer.on_timer = [this] {
       timer.set_enabled(false);
       actions[next].second(film);
@@ -232,7 +218,7 @@ TEST(PlatformVideo, StoppedComesOnceAtTheNaturalEndWithPositionsBefore) {
     FilmSet set("C:\\films\\FILM.avi");
     set.actions = c.actions;
     std::string trace = run_headless(machine, {"wait 3"}, [&] { set.w.load(); });
-    EXPECT_EQ(timed_notes(trace), c.expected);
+    EXPECT_EQ(trace_notes(trace, true), c.expected);
     EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
     EXPECT_EQ(count_lines(trace, "video Film file " + trace::quote("C:\\films\\FILM.avi")), 1);
     EXPECT_FALSE(set.film.playing());
@@ -251,7 +237,7 @@ TEST(PlatformVideo, NoStoppedWhenTheProgramLetsTheFileGoDuringPlayback) {
     FilmSet set("C:\\film.avi");
     set.actions = {{1200, let_go}};
     std::string trace = run_headless(machine, {"wait 3"}, [&] { set.w.load(); });
-    EXPECT_EQ(timed_notes(trace), (Notes{"500 position 5", "1000 position 10"}));
+    EXPECT_EQ(trace_notes(trace, true), (Notes{"500 position 5", "1000 position 10"}));
     EXPECT_EQ(count_lines(trace, "video Film stopped"), 0);
     EXPECT_FALSE(set.film.is_open());
   }
@@ -268,7 +254,7 @@ TEST(PlatformVideo, AFileThatCannotBeOpenedStopsOnceRightAwayWhenPlayed) {
     set.play_at_load = false;
     set.actions = {{500, [](VideoWindow& v) { EXPECT_FALSE(v.command("Play")); }}};
     std::string trace = run_headless(machine, {"wait 2"}, [&] { set.w.load(); });
-    EXPECT_EQ(timed_notes(trace), Notes{"500 mode 525"});
+    EXPECT_EQ(trace_notes(trace, true), Notes{"500 mode 525"});
     EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
   }
 }
@@ -286,7 +272,8 @@ TEST(PlatformVideo, AMidiFilePlaysAsMusicAndStopsOnce) {
                  }}};
   std::string trace = run_headless(machine, {"wait 2"}, [&] { set.w.load(); });
   EXPECT_TRUE(music_playing);
-  EXPECT_EQ(timed_notes(trace), (Notes{"500 position 500", "1000 position 1000", "1200 mode 525"}));
+  EXPECT_EQ(trace_notes(trace, true),
+            (Notes{"500 position 500", "1000 position 1000", "1200 mode 525"}));
   EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
   EXPECT_FALSE(set.film.playing());
 }

@@ -17,6 +17,7 @@
 #include "platform/image.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
@@ -38,23 +39,11 @@ class PlayScreen : public ::testing::Test {
   }
 
   // Loads the play screen in-process, runs `body`, then the script; returns the trace.
-  std::string run(const std::function<void()>& body, std::vector<std::string> script = {}) {
-    plat::ProgramOptions o;
-    o.root = machine.root();
-    o.headless = true;
-    o.script_lines = std::move(script);
-    plat::trace::clear_captured();
-    plat::trace::capture(true);
-    plat::run_program(o, [&] {
-      g = GameState{};
-      g.install_dir = "C:\\ORVANDESSE\\";
-      g.disc_dir = "D:\\OZMIRE\\";
-      g.player_char = "MARI";
-      game().load();
+  std::string run(const std::function<void()>& body, const std::vector<std::string>& script = {}) {
+    return testing::run_headless(machine, script, [&] {
+      testing::load_fresh_play_screen("MARI");
       if (body) body();
     });
-    plat::trace::capture(false);
-    return plat::trace::captured();
   }
 
   // A small stored picture of the play screen, of its own colour.

@@ -41,15 +41,8 @@ const std::string kSlot3Checkpoint = kInstall + "SAVE\\tempsavelabosavegame3";
 // trace without its times.
 Events run_in_program(const Machine& machine, const std::function<void()>& body,
                       int message_boxes = 0) {
-  plat::ProgramOptions options;
-  options.headless = true;
-  options.root = machine.root();
-  options.script_lines.assign(message_boxes, "answer 1");
-  plat::trace::clear_captured();
-  plat::trace::capture(true);
-  plat::run_program(options, body);
-  plat::trace::capture(false);
-  return testing::trace_events(plat::trace::captured());
+  const std::vector<std::string> answers(message_boxes, "answer 1");
+  return testing::trace_events(testing::run_headless(machine, answers, body));
 }
 
 // `events` holds `wanted` in this order, other events between them allowed.

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
@@ -97,10 +98,7 @@ class SceneDisplay : public ::testing::Test {
     plat::trace::clear_captured();
     plat::trace::capture(true);
     plat::run_program(o, [&] {
-      g = GameState{};
-      g.install_dir = "C:\\ORVANDESSE\\";
-      g.disc_dir = "D:\\OZMIRE\\";
-      game().load();
+      testing::load_fresh_play_screen();
       g.place_dir = kPlace;
       g.scene_names[1] = scene;
       g.scene_names[2] = turn;

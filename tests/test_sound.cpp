@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
@@ -38,21 +39,13 @@ class Sound : public ::testing::Test {
 
   // Runs `body` on the loaded play screen; returns the trace lines it caused, without times.
   std::vector<std::string> run(const std::function<void()>& body) {
-    plat::ProgramOptions o;
-    o.root = machine.root();
-    o.headless = true;
     std::string captured;
-    plat::trace::capture(true);
-    plat::run_program(o, [&] {
-      g = GameState{};
-      g.install_dir = "C:\\ORVANDESSE\\";
-      g.disc_dir = "D:\\OZMIRE\\";
-      game().load();
+    testing::run_headless(machine, {}, [&] {
+      testing::load_fresh_play_screen();
       plat::trace::clear_captured();
       body();
       captured = plat::trace::captured();
     });
-    plat::trace::capture(false);
     return testing::trace_events(captured);
   }
 

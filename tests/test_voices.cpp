@@ -28,14 +28,7 @@ const std::string kStaged = "C:\\ORVANDESSE\\sound\\";
 
 // Runs `body` as a headless program on the machine; returns its trace without the times.
 Events run_in_program(const Machine& machine, const std::function<void()>& body) {
-  plat::ProgramOptions options;
-  options.headless = true;
-  options.root = machine.root();
-  plat::trace::clear_captured();
-  plat::trace::capture(true);
-  plat::run_program(options, body);
-  plat::trace::capture(false);
-  return testing::trace_events(plat::trace::captured());
+  return testing::trace_events(testing::run_headless(machine, {}, body));
 }
 
 Events only(const Events& events, const std::string& kind) {
