@@ -44,6 +44,8 @@ struct MusicDevice {
   virtual void stop() = 0;
   virtual void close() = 0;
   virtual bool playing() = 0;
+  // The length of the open file as its events say, -1 when unknown or nothing is open.
+  virtual int64_t duration_ms() = 0;
 };
 
 struct VideoStreamInfo {

@@ -4,7 +4,6 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
-#include "platform/media_files.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 
@@ -129,15 +128,17 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
     open_ = true;
     return;
   }
-  // A MIDI file is music: the music device plays it, and its length comes from the file.
-  auto bytes = read_file_bytes(windows_path);
-  auto midi = bytes ? read_midi_info(*bytes) : std::nullopt;
-  if (midi && backend().music().open(*host)) {
-    music_ = true;
-    us_per_frame_ = 1000;
-    length_frames_ = duration_ms_ = midi->duration_ms;
-    open_ = true;
+  // A MIDI file is music: the music device plays it and knows its length.
+  MusicDevice& music = backend().music();
+  if (!music.open(*host)) return;
+  if (music.duration_ms() < 0) {  // something the device plays, but no MIDI file
+    music.close();
+    return;
   }
+  music_ = true;
+  us_per_frame_ = 1000;
+  length_frames_ = duration_ms_ = music.duration_ms();
+  open_ = true;
 }
 
 int64_t VideoWindow::position() const {

@@ -30,6 +30,7 @@ class NullMusic : public MusicDevice {
   void stop() override { playing_ = false; }
   void close() override { open_ = playing_ = false; }
   bool playing() override;
+  int64_t duration_ms() override { return open_ ? duration_ : -1; }
 
  private:
   bool open_ = false, playing_ = false;

@@ -288,6 +288,8 @@ class DesktopMusic : public MusicDevice {
     timing_.close();
   }
 
+  int64_t duration_ms() override { return music_ ? duration_ms_ : timing_.duration_ms(); }
+
   bool playing() override {
     if (!music_) return timing_.playing();
     // The music ends with the file's last event, as the original's sequencer said; the
