@@ -143,8 +143,8 @@ int main() {
     auto t0 = Clock::now();
     for (int i = 0; i < 60; ++i) plat::backend().present(i % 2 ? a.view : b.view);
     double per_frame = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / 60;
-    std::printf("%-28s %6.2f ms per frame (%.1f frames per second)\n", "presents back to back:",
-                per_frame, 1000.0 / per_frame);
+    std::printf("%-28s %6.2f ms per frame (%.1f frames per second)\n",
+                "presents back to back:", per_frame, 1000.0 / per_frame);
     // The whole repaint: the toolkit composes the screen, then presents it.
     t0 = Clock::now();
     for (int i = 0; i < 30; ++i) {
@@ -156,8 +156,8 @@ int main() {
     }
     sum = 0;
     for (int i = 0; i < 30; ++i) sum += times[i];
-    std::printf("%-28s %6.2f ms on average (compose and present)\n", "repaint after a change:",
-                sum / 30);
+    std::printf("%-28s %6.2f ms on average (compose and present)\n",
+                "repaint after a change:", sum / 30);
     plat::end_program();
   });
   std::error_code ec;

@@ -89,7 +89,9 @@ Game::Game()
     p.on_mouse_move = [this, i](int b, int s, float x, float y) { Plan_MouseMove(i, b, s, x, y); };
   });
   Image6.for_each([this](int i, Image& c) {
-    c.on_mouse_move = [this, i](int b, int s, float x, float y) { Image6_MouseMove(i, b, s, x, y); };
+    c.on_mouse_move = [this, i](int b, int s, float x, float y) {
+      Image6_MouseMove(i, b, s, x, y);
+    };
     c.on_mouse_up = [this, i](int b, int s, float x, float y) { Image6_MouseUp(i, b, s, x, y); };
     c.on_click = [this, i] { Image6_Click(i); };
   });
@@ -97,10 +99,16 @@ Game::Game()
     Image1(i).on_mouse_move = [this, i](int b, int s, float x, float y) {
       Image1_MouseMove(i, b, s, x, y);
     };
-  Picture2.on_mouse_down = [this](int b, int s, float x, float y) { Picture2_MouseDown(b, s, x, y); };
-  Picture2.on_mouse_move = [this](int b, int s, float x, float y) { Picture2_MouseMove(b, s, x, y); };
+  Picture2.on_mouse_down = [this](int b, int s, float x, float y) {
+    Picture2_MouseDown(b, s, x, y);
+  };
+  Picture2.on_mouse_move = [this](int b, int s, float x, float y) {
+    Picture2_MouseMove(b, s, x, y);
+  };
   Portrait.on_click = [this] { Portrait_Click(); };
-  Ikones(0).on_mouse_move = [this](int b, int s, float x, float y) { Ikones_MouseMove(0, b, s, x, y); };
+  Ikones(0).on_mouse_move = [this](int b, int s, float x, float y) {
+    Ikones_MouseMove(0, b, s, x, y);
+  };
   Ikones(0).on_mouse_up = [this](int b, int s, float x, float y) { Ikones_MouseUp(0, b, s, x, y); };
   Gamer.on_timer = [this] { Gamer_Timer(); };
   Timer2.on_timer = [this] { Timer2_Timer(); };

@@ -37,8 +37,8 @@ class Game : public plat::Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
   // ---- Visible controls ----
-  PictureBox Back;               // the 540x340 scene viewport
-  PictureBox Pic;                // the 1920x480 scene strip inside Back
+  PictureBox Back;                // the 540x340 scene viewport
+  PictureBox Pic;                 // the 1920x480 scene strip inside Back
   ControlArray<PictureBox> Plan;  // (0..2) the three 640x480 panels of the strip
   Image Portrait;
   Label Labelback;  // the score's shadow, below the score
@@ -55,20 +55,20 @@ class Game : public plat::Form {
   ControlArray<Image> Image1;  // (6..9) edge strips; (0..5, 10..12) hidden cursor pictures
 
   // ---- Scene overlays and the computer, inside Plan(1) ----
-  PictureBox scan;  // the in-game computer's screen
-  TextBox Text1;    // its password box (saved with the game)
-  Label Label1;     // its status line
+  PictureBox scan;          // the in-game computer's screen
+  TextBox Text1;            // its password box (saved with the game)
+  Label Label1;             // its status line
   ControlArray<Label> ord;  // (0..2) its menu entries
   Image NgmFire;
   Image Image9;
-  Shape Shape1;  // the hover hint square
-  Image Image5;  // the police scene's blinking picture
-  ControlArray<Image> Ani;    // (0..4)
-  ControlArray<Image> Bfly;   // (0..9)
+  Shape Shape1;                // the hover hint square
+  Image Image5;                // the police scene's blinking picture
+  ControlArray<Image> Ani;     // (0..4)
+  ControlArray<Image> Bfly;    // (0..9)
   ControlArray<Image> Mouche;  // (0..7)
 
   // ---- Hidden stores ----
-  PictureBox Visages;  // portrait frames
+  PictureBox Visages;                            // portrait frames
   ControlArray<Image> Marie, Alice, Paul, Marc;  // (0..7): 0 neutral, 1 mouth open
   ControlArray<Image> Marcfume;                  // (0..4)
   Image Thanatos;
@@ -81,8 +81,7 @@ class Game : public plat::Form {
   PictureBox Picture4;          // holds Ikones (1..5)
   ControlArray<Image> Plano;    // (0..20) floor plans of the minimap
   ControlArray<Image> objcur;   // (0..20) object cursors
-  Image Image12, Image13, Image15, Magnify, MouthCur, HidePlayer, Savepic_cur, Deplacement,
-      Brandol;
+  Image Image12, Image13, Image15, Magnify, MouthCur, HidePlayer, Savepic_cur, Deplacement, Brandol;
   Image Image7;  // empty portrait frame with a question mark
 
   // ---- Layers above the scene ----
@@ -108,8 +107,8 @@ class Game : public plat::Form {
 
   // ---- The window's own state ----
   // Input and display
-  bool click_busy = false;  // a scene click is being handled
-  bool arrow_busy = false;  // a turn-arrow click is being handled
+  bool click_busy = false;   // a scene click is being handled
+  bool arrow_busy = false;   // a turn-arrow click is being handled
   int16_t clicked_zone = 0;  // zone taken by the last scene click
   int16_t pan_step = 0;      // pixels per step of a slide or an edge pan
   int16_t mouth_flaps = 0;   // mouth movements left for the portrait

@@ -5,9 +5,9 @@
 
 namespace orv {
 
-void aller_labo();   // the trip to the laboratory
-void jump_carte();   // the travel map
-void progres();      // the score
+void aller_labo();                           // the trip to the laboratory
+void jump_carte();                           // the travel map
+void progres();                              // the score
 void get_event(int zone, int16_t& refused);  // -1: a zone of a still locked place, refused
 
 }  // namespace orv

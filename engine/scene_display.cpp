@@ -34,7 +34,9 @@ constexpr int kPanReachY = 70;
 std::string current_scene() { return plat::ucase(g.scene_names[1]); }
 std::string place() { return plat::ucase(g.place_dir); }
 
-std::string picture_path(const std::string& scene_name) { return g.place_dir + scene_name + ".bit"; }
+std::string picture_path(const std::string& scene_name) {
+  return g.place_dir + scene_name + ".bit";
+}
 
 // Loads a scene's picture into a panel; a picture that cannot be loaded leaves the panel as it was.
 bool load_scene_picture(PictureBox& panel, const std::string& scene_name) {
@@ -54,9 +56,9 @@ void center_horizontally() { game().Pic.set_left(centred_left()); }
 // Something else has the screen: a wake-up, a sequence, a video, a lock.
 bool turn_blocked() {
   Game& w = game();
-  return w.wake_kind != 0 || g.input_lock == -1 || w.cinematic_busy == -1 ||
-         w.playing_tele == -1 || w.playing_tele_empty == -1 || w.Savepic.visible() ||
-         w.entering_lab == -1 || g.info_screen_active == -1 || g.short_lock == -1;
+  return w.wake_kind != 0 || g.input_lock == -1 || w.cinematic_busy == -1 || w.playing_tele == -1 ||
+         w.playing_tele_empty == -1 || w.Savepic.visible() || w.entering_lab == -1 ||
+         g.info_screen_active == -1 || g.short_lock == -1;
 }
 
 // The strip slides towards the side panel that holds the turn scene, then the turn scene's
@@ -309,8 +311,7 @@ void Click_Ima6(int index) {
   if (g.scene_kind != "-") slide_and_swap(index);
 
   const std::string& turn_sound = g.scene_sounds[2];
-  if (!turn_sound.empty() && turn_sound[0] != '0')
-    play(g.install_dir + "sound\\" + turn_sound, 1);
+  if (!turn_sound.empty() && turn_sound[0] != '0') play(g.install_dir + "sound\\" + turn_sound, 1);
 
   w.Plan(1).set_enabled(false);
   plat::do_events();

@@ -33,7 +33,7 @@ struct LipSync {
   struct Special {
     std::string_view character;
     int16_t flaps;
-  } specials[3];  // counts of particular characters; unused ones empty
+  } specials[3];    // counts of particular characters; unused ones empty
   int interval_ms;  // Timer2's first interval
 };
 

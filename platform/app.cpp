@@ -316,8 +316,10 @@ void apply_settings_file(const std::string& root, ProgramOptions& o, bool have_w
     auto eq = line.find('=');
     if (line.empty() || line[0] == '#' || line[0] == ';' || eq == std::string::npos) continue;
     std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    if (key == "window" && !have_window) o.window = value == "1" || value == "true" || value == "yes";
-    if (key == "audio" && !have_audio) o.audio = !(value == "0" || value == "false" || value == "no");
+    if (key == "window" && !have_window)
+      o.window = value == "1" || value == "true" || value == "yes";
+    if (key == "audio" && !have_audio)
+      o.audio = !(value == "0" || value == "false" || value == "no");
     if (key == "soundfont" && !have_font) o.soundfont = value;
   }
 }
@@ -485,8 +487,8 @@ int msgbox(std::string_view text, int style, std::string_view caption) {
     trace::line("msgbox", std::to_string(style) + " " + trace::quote(text) + " 0");
     throw;
   }
-  trace::line("msgbox", std::to_string(style) + " " + trace::quote(text) + " " +
-                            std::to_string(answer));
+  trace::line("msgbox",
+              std::to_string(style) + " " + trace::quote(text) + " " + std::to_string(answer));
   return answer;
 }
 

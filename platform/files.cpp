@@ -222,7 +222,8 @@ bool file_exists(std::string_view windows_path) {
     auto h = host_path(windows_path);
     return h && is_file(*h);
   }
-  std::string folder(cut == std::string_view::npos ? std::string_view(".") : windows_path.substr(0, cut + 1));
+  std::string folder(cut == std::string_view::npos ? std::string_view(".")
+                                                   : windows_path.substr(0, cut + 1));
   auto dir = host_path(folder.empty() ? std::string_view(".") : std::string_view(folder));
   if (!dir || !is_dir(*dir)) return false;
   for (auto& e : entries(*dir)) {
@@ -279,7 +280,8 @@ std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_pat
 std::optional<std::string> read_file_text(std::string_view windows_path) {
   auto bytes = read_file_bytes(windows_path);
   if (!bytes) return std::nullopt;
-  return cp1252_to_utf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  return cp1252_to_utf8(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::optional<std::vector<std::string>> read_file_lines(std::string_view windows_path) {

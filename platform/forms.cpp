@@ -173,10 +173,10 @@ std::vector<std::string> wrap_text(const FontRequest& font, std::string_view tex
 
 uint32_t qb_color(int index) {
   static constexpr uint32_t kPalette[16] = {
-      rgb(0, 0, 0),       rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),
-      rgb(128, 0, 0),     rgb(128, 0, 128),   rgb(128, 128, 0),   rgb(192, 192, 192),
-      rgb(128, 128, 128), rgb(0, 0, 255),     rgb(0, 255, 0),     rgb(0, 255, 255),
-      rgb(255, 0, 0),     rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(255, 255, 255)};
+      rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
+      rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
+      rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),   rgb(0, 255, 255),
+      rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
   return kPalette[index & 15];
 }
 
@@ -198,7 +198,8 @@ Picture load_picture(std::string_view windows_path) {
   decoded->source = std::string(windows_path);
   auto picture = std::make_shared<const ImageData>(std::move(*decoded));
   if (cache.size() > 4096) {
-    for (auto i = cache.begin(); i != cache.end();) i = i->second.picture.expired() ? cache.erase(i) : std::next(i);
+    for (auto i = cache.begin(); i != cache.end();)
+      i = i->second.picture.expired() ? cache.erase(i) : std::next(i);
   }
   cache[*host] = {picture, mtime, st.st_size};
   return picture;
@@ -415,22 +416,54 @@ OwnedSurface& PictureBox::surface() {
 void PictureBox::apply_raster(uint32_t* px, uint32_t pen) const {
   uint32_t d = *px & 0xFFFFFF, p = color_to_pixel(pen) & 0xFFFFFF, r = d;
   switch (draw_mode) {
-    case kBlackness: r = 0; break;
-    case kNotMergePen: r = ~(d | p); break;
-    case kMaskNotPen: r = d & ~p; break;
-    case kNotCopyPen: r = ~p; break;
-    case kMaskPenNot: r = p & ~d; break;
-    case kInvert: r = ~d; break;
-    case kXorPen: r = d ^ p; break;
-    case kNotMaskPen: r = ~(d & p); break;
-    case kMaskPen: r = d & p; break;
-    case kNotXorPen: r = ~(d ^ p); break;
-    case kNop: r = d; break;
-    case kMergeNotPen: r = d | ~p; break;
-    case kMergePenNot: r = p | ~d; break;
-    case kMergePen: r = d | p; break;
-    case kWhiteness: r = 0xFFFFFF; break;
-    default: r = p; break;
+    case kBlackness:
+      r = 0;
+      break;
+    case kNotMergePen:
+      r = ~(d | p);
+      break;
+    case kMaskNotPen:
+      r = d & ~p;
+      break;
+    case kNotCopyPen:
+      r = ~p;
+      break;
+    case kMaskPenNot:
+      r = p & ~d;
+      break;
+    case kInvert:
+      r = ~d;
+      break;
+    case kXorPen:
+      r = d ^ p;
+      break;
+    case kNotMaskPen:
+      r = ~(d & p);
+      break;
+    case kMaskPen:
+      r = d & p;
+      break;
+    case kNotXorPen:
+      r = ~(d ^ p);
+      break;
+    case kNop:
+      r = d;
+      break;
+    case kMergeNotPen:
+      r = d | ~p;
+      break;
+    case kMergePenNot:
+      r = p | ~d;
+      break;
+    case kMergePen:
+      r = d | p;
+      break;
+    case kWhiteness:
+      r = 0xFFFFFF;
+      break;
+    default:
+      r = p;
+      break;
   }
   *px = 0xFF000000u | (r & 0xFFFFFF);
 }
@@ -648,7 +681,7 @@ void Label::draw(Surface& target, const Rect& clip, int x, int y) const {
   int ly = y;
   for (auto& l : wrap_text(font_, caption_, width(), word_wrap)) {
     int w = text_width(font_, l);
-    int lx = alignment == kAlignCenter ? x + (width() - w) / 2
+    int lx = alignment == kAlignCenter  ? x + (width() - w) / 2
              : alignment == kAlignRight ? x + width() - w
                                         : x;
     draw_text(target, clip, lx, ly, font_, l, color_to_pixel(fore_color_));
@@ -782,8 +815,10 @@ void ListBox::draw(Surface& target, const Rect& clip, int x, int y) const {
   auto m = font_metrics(font);
   int ly = y + 1;
   for (int i = 0; i < list_count(); ++i) {
-    if (i == list_index_) fill_rect(target, Rect{x, ly, width(), m.line_height}.intersect(clip), 0xFF000080);
-    draw_text(target, clip, x + 2, ly, font, items_[i], color_to_pixel(i == list_index_ ? rgb(255, 255, 255) : fore_color));
+    if (i == list_index_)
+      fill_rect(target, Rect{x, ly, width(), m.line_height}.intersect(clip), 0xFF000080);
+    draw_text(target, clip, x + 2, ly, font, items_[i],
+              color_to_pixel(i == list_index_ ? rgb(255, 255, 255) : fore_color));
     ly += m.line_height;
   }
   draw_rect_outline(target, clip, {x, y, width(), height()}, 1, 0xFF000000);
@@ -815,7 +850,8 @@ void Shape::draw(Surface& target, const Rect& clip, int x, int y) const {
   bool filled_any = filled || opaque;
   uint32_t fill_px = color_to_pixel(filled ? fill_color : back_color);
   if (shape == kOval || shape == kCircle) {
-    draw_ellipse(target, clip, r, filled_any, fill_px, bordered, color_to_pixel(border_color), border_width);
+    draw_ellipse(target, clip, r, filled_any, fill_px, bordered, color_to_pixel(border_color),
+                 border_width);
     return;
   }
   if (filled_any) fill_rect(target, r.intersect(clip), fill_px);
@@ -908,7 +944,8 @@ void Form::reset_all() {
 
 void Form::add_control(Control* c) { all_controls_.push_back(c); }
 void Form::remove_control(Control* c) {
-  all_controls_.erase(std::remove(all_controls_.begin(), all_controls_.end(), c), all_controls_.end());
+  all_controls_.erase(std::remove(all_controls_.begin(), all_controls_.end(), c),
+                      all_controls_.end());
   if (focus_ == c) focus_ = nullptr;
 }
 void Form::add_child(Control* c) { children_.push_back(c); }
@@ -1099,7 +1136,8 @@ void Form::draw(Surface& screen) const {
     for (Control* c : children_) {
       if (c->windowed() != (pass == 1) || !c->visible()) continue;
       int cx = left_ + c->left(), cy = top_ + c->top();
-      Rect cr = c->kind() == Control::Kind::Line ? r : Rect{cx, cy, c->width(), c->height()}.intersect(r);
+      Rect cr =
+          c->kind() == Control::Kind::Line ? r : Rect{cx, cy, c->width(), c->height()}.intersect(r);
       if (!cr.empty()) c->draw(screen, cr, cx, cy);
     }
   }
@@ -1119,7 +1157,8 @@ PointerShape current_pointer() {
   auto& order = detail::window_order();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Form* f = *it;
-    if (!f->visible() || !Rect{f->left(), f->top(), f->width(), f->height()}.contains(x, y)) continue;
+    if (!f->visible() || !Rect{f->left(), f->top(), f->width(), f->height()}.contains(x, y))
+      continue;
     // The innermost control under the pointer that sets a pointer of its own.
     std::vector<Control*> chain;
     const std::vector<Control*>* level = &f->children();
@@ -1130,7 +1169,8 @@ PointerShape current_pointer() {
         for (auto c = level->rbegin(); c != level->rend(); ++c)
           if ((*c)->windowed() == (pass == 0) && (*c)->visible() &&
               (*c)->kind() != Control::Kind::Timer && (*c)->kind() != Control::Kind::Line &&
-              Rect{ox + (*c)->left(), oy + (*c)->top(), (*c)->width(), (*c)->height()}.contains(x, y)) {
+              Rect{ox + (*c)->left(), oy + (*c)->top(), (*c)->width(), (*c)->height()}.contains(
+                  x, y)) {
             found = *c;
             break;
           }

@@ -40,17 +40,50 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftMask { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 // Key codes of the original toolkit.
 enum KeyCode {
-  kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyControl = 17, kKeyMenu = 18,
-  kKeyEscape = 27, kKeySpace = 32, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
-  kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKeyF4 = 115, kKeyF5 = 116, kKeyF12 = 123,
+  kKeyBack = 8,
+  kKeyTab = 9,
+  kKeyReturn = 13,
+  kKeyShift = 16,
+  kKeyControl = 17,
+  kKeyMenu = 18,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyF1 = 112,
+  kKeyF2 = 113,
+  kKeyF3 = 114,
+  kKeyF4 = 115,
+  kKeyF5 = 116,
+  kKeyF12 = 123,
 };
 // Mouse pointer kinds (the original's MousePointer values that the game uses).
-enum PointerKind { kPointerDefault = 0, kPointerArrow = 1, kPointerHourglass = 11, kPointerCustom = 99 };
+enum PointerKind {
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerHourglass = 11,
+  kPointerCustom = 99
+};
 // Drawing modes of picture boxes.
 enum DrawMode {
-  kBlackness = 1, kNotMergePen = 2, kMaskNotPen = 3, kNotCopyPen = 4, kMaskPenNot = 5,
-  kInvert = 6, kXorPen = 7, kNotMaskPen = 8, kMaskPen = 9, kNotXorPen = 10, kNop = 11,
-  kMergeNotPen = 12, kCopyPen = 13, kMergePenNot = 14, kMergePen = 15, kWhiteness = 16,
+  kBlackness = 1,
+  kNotMergePen = 2,
+  kMaskNotPen = 3,
+  kNotCopyPen = 4,
+  kMaskPenNot = 5,
+  kInvert = 6,
+  kXorPen = 7,
+  kNotMaskPen = 8,
+  kMaskPen = 9,
+  kNotXorPen = 10,
+  kNop = 11,
+  kMergeNotPen = 12,
+  kCopyPen = 13,
+  kMergePenNot = 14,
+  kMergePen = 15,
+  kWhiteness = 16,
 };
 
 // Pointer event handlers: button, shift mask, X and Y in pixels of the control.
@@ -299,8 +332,14 @@ class ListBox : public Control {
   int list_index_ = -1;
 };
 
-enum ShapeKind { kRectangle = 0, kSquare = 1, kOval = 2, kCircle = 3, kRoundedRectangle = 4,
-                 kRoundedSquare = 5 };
+enum ShapeKind {
+  kRectangle = 0,
+  kSquare = 1,
+  kOval = 2,
+  kCircle = 3,
+  kRoundedRectangle = 4,
+  kRoundedSquare = 5
+};
 
 class Shape : public Control {
  public:
@@ -458,9 +497,15 @@ class Form {
   virtual void Form_KeyDown(int& key_code, int shift) { (void)key_code, (void)shift; }
   virtual void Form_KeyPress(int& key_ascii) { (void)key_ascii; }
   virtual void Form_KeyUp(int& key_code, int shift) { (void)key_code, (void)shift; }
-  virtual void Form_MouseDown(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
-  virtual void Form_MouseUp(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
-  virtual void Form_MouseMove(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_MouseDown(int button, int shift, float x, float y) {
+    (void)button, (void)shift, (void)x, (void)y;
+  }
+  virtual void Form_MouseUp(int button, int shift, float x, float y) {
+    (void)button, (void)shift, (void)x, (void)y;
+  }
+  virtual void Form_MouseMove(int button, int shift, float x, float y) {
+    (void)button, (void)shift, (void)x, (void)y;
+  }
   virtual void Form_Click() {}
 
   // Design-time properties of the controls, set at every load before Form_Load.

@@ -12,11 +12,11 @@ namespace plat {
 
 // Wave sound flags, handed unchanged from the game.
 enum SoundFlags {
-  kSoundSync = 0,        // returns when the sound has ended
-  kSoundAsync = 1,       // returns at once
-  kSoundNoDefault = 2,   // a missing file plays nothing (else the default sound)
-  kSoundLoop = 8,        // with kSoundAsync: loops until replaced
-  kSoundNoStop = 16,     // plays nothing while another sound plays
+  kSoundSync = 0,       // returns when the sound has ended
+  kSoundAsync = 1,      // returns at once
+  kSoundNoDefault = 2,  // a missing file plays nothing (else the default sound)
+  kSoundLoop = 8,       // with kSoundAsync: loops until replaced
+  kSoundNoStop = 16,    // plays nothing while another sound plays
 };
 
 // Plays a wave file by Windows path. One wave plays at a time: a start without kSoundNoStop
@@ -93,12 +93,12 @@ class VideoWindow : public Control {
   int64_t length_frames_ = 0;
   int64_t us_per_frame_ = 66666;
   int64_t duration_ms_ = 0;
-  int64_t start_ms_ = 0;          // clock when playback (re)started
-  int64_t start_frame_ = 0;       // frame at start_ms_
+  int64_t start_ms_ = 0;     // clock when playback (re)started
+  int64_t start_frame_ = 0;  // frame at start_ms_
   int64_t paused_frame_ = 0;
-  uint64_t generation_ = 0;       // cancels notifications of an earlier playback
-  int video_handle_ = -1;         // the side's decoder, if any
-  bool music_ = false;            // a MIDI file, played by the music device (frames are ms)
+  uint64_t generation_ = 0;  // cancels notifications of an earlier playback
+  int video_handle_ = -1;    // the side's decoder, if any
+  bool music_ = false;       // a MIDI file, played by the music device (frames are ms)
 };
 
 }  // namespace plat

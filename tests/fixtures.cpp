@@ -54,7 +54,9 @@ std::string Machine::read(const std::string& windows_path) const {
   return read_host_file(host(windows_path));
 }
 
-bool Machine::exists(const std::string& windows_path) const { return fs::exists(host(windows_path)); }
+bool Machine::exists(const std::string& windows_path) const {
+  return fs::exists(host(windows_path));
+}
 
 void Machine::add_drive(char letter) const {
   fs::create_directories(root_ + "/" + static_cast<char>(std::tolower(letter)));

@@ -134,7 +134,9 @@ bool loop_until(const std::function<bool()>& done, int64_t ms) {
   return done();
 }
 
-void loop_for(int64_t ms) { loop_until([] { return false; }, ms); }
+void loop_for(int64_t ms) {
+  loop_until([] { return false; }, ms);
+}
 
 void push_mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
@@ -204,21 +206,33 @@ TEST(DesktopKeys, SdlKeysGiveTheToolkitsCodes) {
     int code;
   };
   const Case cases[] = {
-      {SDLK_F1, SDL_SCANCODE_F1, 112},          {SDLK_F12, SDL_SCANCODE_F12, 123},
-      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},    {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
-      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13}, {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
-      {SDLK_TAB, SDL_SCANCODE_TAB, 9},          {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
-      {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},        {SDLK_UP, SDL_SCANCODE_UP, 38},
-      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},      {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
-      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 16},    {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
-      {SDLK_LALT, SDL_SCANCODE_LALT, 18},        {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
+      {SDLK_F1, SDL_SCANCODE_F1, 112},
+      {SDLK_F12, SDL_SCANCODE_F12, 123},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+      {SDLK_TAB, SDL_SCANCODE_TAB, 9},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+      {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
+      {SDLK_UP, SDL_SCANCODE_UP, 38},
+      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 16},
+      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
+      {SDLK_LALT, SDL_SCANCODE_LALT, 18},
+      {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
       // Letters by the layout: the French A key sits where an American keyboard has Q.
-      {SDLK_a, SDL_SCANCODE_Q, 'A'},             {SDLK_z, SDL_SCANCODE_W, 'Z'},
+      {SDLK_a, SDL_SCANCODE_Q, 'A'},
+      {SDLK_z, SDL_SCANCODE_W, 'Z'},
       {SDLK_m, SDL_SCANCODE_SEMICOLON, 'M'},
       // The digit row by position: the French keyboard types & and é there.
-      {SDLK_1, SDL_SCANCODE_1, '1'},             {SDLK_AMPERSAND, SDL_SCANCODE_1, '1'},
-      {0xE9 /* é */, SDL_SCANCODE_2, '2'},       {SDLK_0, SDL_SCANCODE_0, '0'},
-      {SDLK_COMMA, SDL_SCANCODE_M, 0},           {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 0},
+      {SDLK_1, SDL_SCANCODE_1, '1'},
+      {SDLK_AMPERSAND, SDL_SCANCODE_1, '1'},
+      {0xE9 /* é */, SDL_SCANCODE_2, '2'},
+      {SDLK_0, SDL_SCANCODE_0, '0'},
+      {SDLK_COMMA, SDL_SCANCODE_M, 0},
+      {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(desktop::toolkit_key_code(c.sym, c.scan), c.code) << SDL_GetKeyName(c.sym);
@@ -242,8 +256,8 @@ TEST(DesktopMessageBox, StylesGiveTheOriginalsButtons) {
       {3 + 48, {kYes, kNo, kCancel}, kYes, kCancel, L::kWarning},
       {4 + 64, {kYes, kNo}, kYes, 0, L::kInformation},
       {5, {kRetry, kCancel}, kRetry, kCancel, L::kNoIcon},
-      {4 + 256, {kYes, kNo}, kNo, 0, L::kNoIcon},          // the second button is the default
-      {0 + 512, {kOk}, kOk, kOk, L::kNoIcon},              // no third button: the first
+      {4 + 256, {kYes, kNo}, kNo, 0, L::kNoIcon},  // the second button is the default
+      {0 + 512, {kOk}, kOk, kOk, L::kNoIcon},      // no third button: the first
   };
   for (const Case& c : cases) {
     L layout = desktop::message_box_layout(c.style);
@@ -288,7 +302,8 @@ TEST_F(DesktopTest, WindowOpensOnlyWhenShownAndShowsTheHeadlessScreen) {
     run_program(options, [&] {
       window.show();
       const Surface& s = composed_screen();
-      for (int y = 0; y < s.height; ++y) headless.insert(headless.end(), s.row(y), s.row(y) + s.width);
+      for (int y = 0; y < s.height; ++y)
+        headless.insert(headless.end(), s.row(y), s.row(y) + s.width);
       end_program();
     });
   }
@@ -314,7 +329,8 @@ TEST_F(DesktopTest, WindowOpensOnlyWhenShownAndShowsTheHeadlessScreen) {
       if (rgb_of(shot->pixels[i]) != rgb_of(headless[i])) ++differ;
     EXPECT_EQ(differ, 0);
     // The picture's corner and the label's background, to be sure something was drawn at all.
-    EXPECT_EQ(rgb_of(shot->at(100 + 20 + 63, 80 + 30 + 47)), rgb_of(0xFF000000u | 252u << 16 | 235u << 8 | 0x40));
+    EXPECT_EQ(rgb_of(shot->at(100 + 20 + 63, 80 + 30 + 47)),
+              rgb_of(0xFF000000u | 252u << 16 | 235u << 8 | 0x40));
     EXPECT_EQ(rgb_of(shot->at(5, 5)), 0x283C5Au);
   });
 }
@@ -378,9 +394,9 @@ TEST_F(DesktopTest, LetterboxedScreenMapsThePointerBack) {
     ASSERT_TRUE(shot && shot->width == 1000 && shot->height == 900);
     loop_for(100);  // the renderer takes the new size from the window's event
     shot = desktop::read_window_pixels();
-    EXPECT_EQ(rgb_of(shot->at(500, 30)), 0u);   // the bar
-    EXPECT_EQ(rgb_of(shot->at(500, 870)), 0u);  // the other bar
-    EXPECT_EQ(rgb_of(shot->at(10, 90)), 0x283C5Au);  // the window's background
+    EXPECT_EQ(rgb_of(shot->at(500, 30)), 0u);                           // the bar
+    EXPECT_EQ(rgb_of(shot->at(500, 870)), 0u);                          // the other bar
+    EXPECT_EQ(rgb_of(shot->at(10, 90)), 0x283C5Au);                     // the window's background
     EXPECT_EQ(rgb_of(shot->at(125 + 300, 75 + 125 + 200)), 0xC8B478u);  // the panel
     push_mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>((100 + 300) * 1.25),
                75 + static_cast<int>((80 + 200) * 1.25));
@@ -398,8 +414,8 @@ TEST_F(DesktopTest, PointerPicturesBecomeCursors) {
     window.show();
     repaint();
     ASSERT_NE(desktop::current_window(), nullptr);
-    auto cursor_picture = std::make_shared<ImageData>(*make_picture(
-        16, 16, [](int x, int y) { return x == y ? 0xFFFFFFFFu : 0x00000000u; }));
+    auto cursor_picture = std::make_shared<ImageData>(
+        *make_picture(16, 16, [](int x, int y) { return x == y ? 0xFFFFFFFFu : 0x00000000u; }));
     cursor_picture->hot_x = 3;
     cursor_picture->hot_y = 4;
     window.Portrait.set_mouse_icon(cursor_picture);
@@ -572,7 +588,8 @@ TEST_F(DesktopTest, VideoPlaysItsFramesOnTheScreenAndStopsOnceAtTheEnd) {
           if (now_ms() >= next_sample && window.Movie.playing()) {
             next_sample += 40;
             auto shot = desktop::read_window_pixels();
-            if (shot) samples.push_back({window.Movie.position(), frame_of_color(shot->at(592, 424))});
+            if (shot)
+              samples.push_back({window.Movie.position(), frame_of_color(shot->at(592, 424))});
           }
           return !window.stopped_at.empty();
         },

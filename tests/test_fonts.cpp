@@ -24,7 +24,8 @@ constexpr char kRenamedFamily[] = "Orvand Serif";
 constexpr uint32_t kBackground = 0xFF102030;
 constexpr uint32_t kInk = 0xFFFFFF;
 
-FontRequest request(std::string face, float size_pt = 12.0f, bool bold = false, bool italic = false) {
+FontRequest request(std::string face, float size_pt = 12.0f, bool bold = false,
+                    bool italic = false) {
   FontRequest font;
   font.face = std::move(face);
   font.size_pt = size_pt;
@@ -33,7 +34,8 @@ FontRequest request(std::string face, float size_pt = 12.0f, bool bold = false, 
   return font;
 }
 
-std::vector<uint32_t> render(const FontRequest& font, std::string_view text, int w = 160, int h = 40) {
+std::vector<uint32_t> render(const FontRequest& font, std::string_view text, int w = 160,
+                             int h = 40) {
   OwnedSurface canvas(w, h, kBackground);
   draw_text(canvas.view, canvas.view.bounds(), 4, 4, font, text, kInk);
   return canvas.storage;

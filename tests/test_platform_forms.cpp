@@ -32,9 +32,15 @@ std::string pointer_text(const std::string& what, int button, float x, float y) 
 // Notes every pointer event a control gets.
 void watch(Control& c) {
   const std::string n = c.trace_name();
-  c.on_mouse_down = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Down", b, x, y)); };
-  c.on_mouse_up = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Up", b, x, y)); };
-  c.on_mouse_move = [n](int b, int, float x, float y) { trace_note(pointer_text(n + ".Move", b, x, y)); };
+  c.on_mouse_down = [n](int b, int, float x, float y) {
+    trace_note(pointer_text(n + ".Down", b, x, y));
+  };
+  c.on_mouse_up = [n](int b, int, float x, float y) {
+    trace_note(pointer_text(n + ".Up", b, x, y));
+  };
+  c.on_mouse_move = [n](int b, int, float x, float y) {
+    trace_note(pointer_text(n + ".Move", b, x, y));
+  };
   c.on_click = [n] { trace_note(n + ".Click"); };
 }
 
@@ -124,7 +130,7 @@ TEST(PlatformWindows, ModalShowInsideFormLoadReturnsAfterTheDialogIsUnloaded) {
       main.show();
       dialog.show(true);
       trace_note(std::to_string(now_ms()) + " show returned, dialog loaded " +
-           std::to_string(dialog.loaded()));
+                 std::to_string(dialog.loaded()));
     };
     std::string trace = run_headless(machine, c.script, [&] { main.load(); });
     EXPECT_EQ(orv::testing::trace_events(trace), c.expected);
@@ -247,7 +253,8 @@ TEST(PlatformWindows, AnUnloadedWindowsTimersAndNotificationsAreDropped) {
     keeper.load();
     w.load();
   });
-  EXPECT_EQ(trace_notes(trace, true), (Notes{"100 tick", "200 tick", "300 tick", "350 W.Form_Unload"}));
+  EXPECT_EQ(trace_notes(trace, true),
+            (Notes{"100 tick", "200 tick", "300 tick", "350 W.Form_Unload"}));
   auto events = orv::testing::trace_events(trace);
   EXPECT_EQ(events.back(), "end");
   EXPECT_EQ(events[events.size() - 2], "unload W");

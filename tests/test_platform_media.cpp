@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/forms.h"
 #include "platform/backend.h"
+#include "platform/forms.h"
 #include "platform/media.h"
 #include "platform/media_files.h"
 #include "platform/trace.h"
@@ -167,7 +167,9 @@ using FilmAction = std::function<void(VideoWindow&)>;
 struct FilmSet {
   explicit FilmSet(const std::string& file) : w("W"), film(w, "Film"), timer(w, "Later") {
     film.on_mode_change = [](int mode) { trace_note("mode " + std::to_string(mode)); };
-    film.on_position_change = [](int64_t frame) { trace_note("position " + std::to_string(frame)); };
+    film.on_position_change = [](int64_t frame) {
+      trace_note("position " + std::to_string(frame));
+    };
     timer.on_timer = [this] {
       timer.set_enabled(false);
       actions[next].second(film);
@@ -267,9 +269,9 @@ TEST(PlatformVideo, AMidiFilePlaysAsMusicAndStopsOnce) {
   FilmSet set("C:\\SON\\AIR.MID");
   bool music_playing = false;
   set.actions = {{700, [&](VideoWindow& v) {
-                   EXPECT_TRUE(v.is_open());
-                   music_playing = backend().music().playing();
-                 }}};
+                    EXPECT_TRUE(v.is_open());
+                    music_playing = backend().music().playing();
+                  }}};
   std::string trace = run_headless(machine, {"wait 2"}, [&] { set.w.load(); });
   EXPECT_TRUE(music_playing);
   EXPECT_EQ(trace_notes(trace, true),

@@ -67,7 +67,6 @@ size_t count_of(const Events& events, const std::string& kind_and_start) {
 
 std::string q(const std::string& text) { return plat::trace::quote(text); }
 
-
 // Notes the bar's right end every time events run, while it is on.
 struct BarWatch {
   std::vector<int> ends;

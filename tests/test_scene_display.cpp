@@ -92,9 +92,10 @@ class SceneDisplay : public ::testing::Test {
     o.root = machine.root();
     o.headless = !record_frames;
     if (record_frames)
-      plat::set_desktop_factory([](const plat::ProgramOptions& opts) -> std::unique_ptr<plat::Backend> {
-        return std::make_unique<FrameRecorder>(plat::make_headless_backend(opts));
-      });
+      plat::set_desktop_factory(
+          [](const plat::ProgramOptions& opts) -> std::unique_ptr<plat::Backend> {
+            return std::make_unique<FrameRecorder>(plat::make_headless_backend(opts));
+          });
     plat::trace::clear_captured();
     plat::trace::capture(true);
     plat::run_program(o, [&] {
@@ -141,16 +142,19 @@ TEST_F(SceneDisplay, ATurnSlidesStepByStepThenTheTurnSceneTakesOver) {
     int steps;
     bool ends_at_minus_49;  // the left slide's final set
   };
-  const Case cases[] = {{1, 2, 36, 18, true}, {0, 2, 9, 72, true}, {0, 3, -9, 66, false},
-                        {1, 3, -36, 17, false}};
+  const Case cases[] = {
+      {1, 2, 36, 18, true}, {0, 2, 9, 72, true}, {0, 3, -9, 66, false}, {1, 3, -36, 17, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("fast " + std::to_string(c.fast_scroll) + " arrow " + std::to_string(c.arrow));
     std::vector<int> painted;
-    run("HALL", "SALON", "+", [&] {
-      g.opt_fast_scroll = c.fast_scroll;
-      Click_Ima6(c.arrow);
-      painted = g_painted_lefts;
-    }, true);
+    run(
+        "HALL", "SALON", "+",
+        [&] {
+          g.opt_fast_scroll = c.fast_scroll;
+          Click_Ima6(c.arrow);
+          painted = g_painted_lefts;
+        },
+        true);
     std::vector<int> expected;
     for (int k = 1; k <= c.steps; ++k) expected.push_back(-690 + k * c.step);
     if (c.ends_at_minus_49) expected.push_back(-49);
@@ -167,11 +171,14 @@ TEST_F(SceneDisplay, ATurnSlidesStepByStepThenTheTurnSceneTakesOver) {
 
 TEST_F(SceneDisplay, ARightTurnWithStepNineStopsAtMinus1284BeforeTheSwap) {
   std::vector<int> painted;
-  run("HALL", "SALON", "+", [&] {
-    g.opt_fast_scroll = 0;
-    Click_Ima6(3);
-    painted = g_painted_lefts;
-  }, true);
+  run(
+      "HALL", "SALON", "+",
+      [&] {
+        g.opt_fast_scroll = 0;
+        Click_Ima6(3);
+        painted = g_painted_lefts;
+      },
+      true);
   ASSERT_GE(painted.size(), 2u);
   EXPECT_EQ(painted[painted.size() - 2], -1284);
 }
@@ -182,11 +189,14 @@ TEST_F(SceneDisplay, APanSceneTurnsWithoutAnySlide) {
   for (int16_t zone : {0, 1, 2, 3}) {
     SCOPED_TRACE("after a click on zone " + std::to_string(zone));
     std::vector<int> painted;
-    run("GALERIE", "COUR", "-", [&] {
-      game().clicked_zone = zone;
-      Click_Ima6(2);
-      painted = g_painted_lefts;
-    }, true);
+    run(
+        "GALERIE", "COUR", "-",
+        [&] {
+          game().clicked_zone = zone;
+          Click_Ima6(2);
+          painted = g_painted_lefts;
+        },
+        true);
     for (int left : painted) EXPECT_EQ(left, -690);
     EXPECT_EQ(g.scene_text_path, std::string(kPlace) + "COUR.txt");
     EXPECT_EQ(shown(game().Plan(1)), "COUR");
@@ -203,22 +213,24 @@ TEST_F(SceneDisplay, APanSceneSlidesInFromTheSideOfTheZoneTaken) {
     int direction;
   };
   const Case cases[] = {
-      {"D:\\OZMIRE\\maison\\", "GALERIE", 2, 41, 1},  // from -690 to -34, then -49
+      {"D:\\OZMIRE\\maison\\", "GALERIE", 2, 41, 1},   // from -690 to -34, then -49
       {"D:\\OZMIRE\\maison\\", "GALERIE", 3, 37, -1},  // to -1282
-      {"D:\\OZMIRE\\maison\\", "GALERIE", 1, 0, 0},
-      {"D:\\OZMIRE\\labo\\", "GALERIE", 2, 0, 0},
+      {"D:\\OZMIRE\\maison\\", "GALERIE", 1, 0, 0},   {"D:\\OZMIRE\\labo\\", "GALERIE", 2, 0, 0},
       {"D:\\OZMIRE\\maison\\", "Salle2", 2, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.place) + c.scene + " zone " + std::to_string(c.zone));
     std::vector<int> painted;
-    run("GALERIE", "COUR", "-", [&] {
-      g.place_dir = c.place;
-      g.scene_names[1] = c.scene;
-      game().clicked_zone = c.zone;
-      scrolling_salle();
-      painted = g_painted_lefts;
-    }, true);
+    run(
+        "GALERIE", "COUR", "-",
+        [&] {
+          g.place_dir = c.place;
+          g.scene_names[1] = c.scene;
+          game().clicked_zone = c.zone;
+          scrolling_salle();
+          painted = g_painted_lefts;
+        },
+        true);
     std::vector<int> expected;
     for (int k = 1; k <= c.steps; ++k) expected.push_back(-690 + 16 * k * c.direction);
     if (c.direction > 0) expected.push_back(-49);
@@ -238,10 +250,9 @@ TEST_F(SceneDisplay, EdgePanningStopsAtItsLimits) {
     int left, top;
   };
   const Case cases[] = {
-      {0, 6, 48, -642, -70}, {0, 6, 60, -642, -70}, {0, 8, 60, -738, -70},
-      {0, 7, 80, -690, 0},   {0, 9, 80, -690, -140},
-      {1, 6, 30, -642, -70},  // 16 steps of 3 land on the limit
-      {1, 7, 30, -690, 2},    // the last step overshoots by less than one step
+      {0, 6, 48, -642, -70},  {0, 6, 60, -642, -70}, {0, 8, 60, -738, -70}, {0, 7, 80, -690, 0},
+      {0, 9, 80, -690, -140}, {1, 6, 30, -642, -70},  // 16 steps of 3 land on the limit
+      {1, 7, 30, -690, 2},  // the last step overshoots by less than one step
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("strip " + std::to_string(c.strip) + " moves " + std::to_string(c.moves));
@@ -323,12 +334,14 @@ TEST_F(SceneDisplay, TheArrowsSideEffectsAndTheTurnsTheyReplace) {
          EXPECT_TRUE(game().Timer4.enabled());
          EXPECT_EQ(game().Timer4.interval(), 1200);
        }},
-      {"maison", "HALL",
+      {"maison",
+       "HALL",
        [] {
          g.scene_names[2] = "MOTHE16";
          g.fatal_fall_armed = -1;
        },
-       false, {}},
+       false,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -379,12 +392,15 @@ TEST_F(SceneDisplay, PicloadShowsTheSceneAndRunsItsArrivalRules) {
          EXPECT_EQ(g.archer_sound_played, -1);
        }},
       {"ARCHER3", [] { g.archer_sound_count = 3; }, "", [] { EXPECT_EQ(g.archer_sound_count, 3); }},
-      {"ARCHER3", [] { g.archer_sound_played = -1; }, "", [] { EXPECT_EQ(g.archer_sound_count, 0); }},
+      {"ARCHER3", [] { g.archer_sound_played = -1; }, "",
+       [] { EXPECT_EQ(g.archer_sound_count, 0); }},
       {"BMW05", {}, "_vernon.wav", [] { EXPECT_EQ(g.bmw05_voice_played, -1); }},
       {"BMW05", [] { g.bmw05_voice_played = -1; }, "", {}},
       {"POLICE", {}, "", [] { EXPECT_TRUE(game().Timer6.enabled()); }},
       {"ENIGMA4", {}, "", [] { EXPECT_TRUE(game().Horus.enabled()); }},
-      {"HALL", {}, "",
+      {"HALL",
+       {},
+       "",
        [] {
          EXPECT_FALSE(game().Timer6.enabled());
          EXPECT_FALSE(game().Horus.enabled());
@@ -434,8 +450,8 @@ TEST_F(SceneDisplay, PicloadOneShowsTheSceneAfterTravelAndNeverLeavesItHidden) {
     const char* turn;
     bool ok;
   };
-  const Case cases[] = {{"SALON", "HALL", true}, {"SALON", "NOWHERE", false},
-                        {"NOWHERE", "HALL", false}};
+  const Case cases[] = {
+      {"SALON", "HALL", true}, {"SALON", "NOWHERE", false}, {"NOWHERE", "HALL", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " / " + c.turn);
     run("HALL", "SALON", "+", [&] {
@@ -460,7 +476,8 @@ TEST_F(SceneDisplay, EnableAndDisableSwitchEveryInputOfTheScene) {
   run("HALL", "SALON", "+", [] {
     Game& w = game();
     auto all = [&](bool on) {
-      bool same = w.Pic.enabled() == on && w.Image6(2).enabled() == on && w.Image6(3).enabled() == on;
+      bool same =
+          w.Pic.enabled() == on && w.Image6(2).enabled() == on && w.Image6(3).enabled() == on;
       for (int i = 6; i <= 9; ++i) same = same && w.Image1(i).enabled() == on;
       return same;
     };

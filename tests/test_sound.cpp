@@ -31,9 +31,9 @@ class Sound : public ::testing::Test {
         plat::ImageData img;
         img.width = img.height = 2;
         img.pixels.assign(4, color += 0x101);
-        machine.write("C:\\ORVANDESSE\\forms\\Game\\" + std::string(who) + "_" +
-                          std::to_string(f) + ".bmp",
-                      plat::encode_bmp(img));
+        machine.write(
+            "C:\\ORVANDESSE\\forms\\Game\\" + std::string(who) + "_" + std::to_string(f) + ".bmp",
+            plat::encode_bmp(img));
       }
   }
 
@@ -201,16 +201,24 @@ TEST(FolderOfPlace, ReRootsEveryPlaceWordOntoTheCurrentDisc) {
     const char* expected;  // below the disc's root
   };
   const Case cases[] = {
-      {"E:\\OZMIRE\\EAUX\\", "eaux\\"},       {"E:\\OZMIRE\\ARCHER\\", "archer\\"},
-      {"E:\\OZMIRE\\CHATEAU\\", "chateau\\"}, {"E:\\OZMIRE\\ROUILLE\\", "rouille\\"},
-      {"E:\\OZMIRE\\CHEVAL\\", "cheval\\"},   {"e:\\ozmire\\maison\\", "maison\\"},
-      {"E:\\OZMIRE\\INTER\\", "inter\\"},     {"E:\\OZMIRE\\LABO\\", "labo\\"},
-      {"E:\\OZMIRE\\MARCHE\\", "marche\\"},   {"E:\\OZMIRE\\MARTIN\\", "martin\\"},
-      {"E:\\OZMIRE\\MAXIME\\", "maxime\\"},   {"E:\\OZMIRE\\MORLAND\\", "morland\\"},
-      {"E:\\OZMIRE\\STPAUL\\", "stpaul\\"},   {"E:\\OZMIRE\\VERO\\", "vero\\"},
+      {"E:\\OZMIRE\\EAUX\\", "eaux\\"},
+      {"E:\\OZMIRE\\ARCHER\\", "archer\\"},
+      {"E:\\OZMIRE\\CHATEAU\\", "chateau\\"},
+      {"E:\\OZMIRE\\ROUILLE\\", "rouille\\"},
+      {"E:\\OZMIRE\\CHEVAL\\", "cheval\\"},
+      {"e:\\ozmire\\maison\\", "maison\\"},
+      {"E:\\OZMIRE\\INTER\\", "inter\\"},
+      {"E:\\OZMIRE\\LABO\\", "labo\\"},
+      {"E:\\OZMIRE\\MARCHE\\", "marche\\"},
+      {"E:\\OZMIRE\\MARTIN\\", "martin\\"},
+      {"E:\\OZMIRE\\MAXIME\\", "maxime\\"},
+      {"E:\\OZMIRE\\MORLAND\\", "morland\\"},
+      {"E:\\OZMIRE\\STPAUL\\", "stpaul\\"},
+      {"E:\\OZMIRE\\VERO\\", "vero\\"},
       {"E:\\OZMIRE\\VIRGIN\\", "virgin\\"},
       // The first word of the list wins.
-      {"E:\\LABO\\EAUX\\", "eaux\\"},         {"E:\\INTER\\MAISON\\", "maison\\"},
+      {"E:\\LABO\\EAUX\\", "eaux\\"},
+      {"E:\\INTER\\MAISON\\", "maison\\"},
   };
   g = GameState{};
   g.disc_dir = "D:\\OZMIRE\\";
@@ -226,8 +234,8 @@ TEST_F(Sound, WaitsLastTheirQuartersOfASecondEvenAcrossMidnight) {
       double quarters;
       int64_t ms;
     };
-    for (const Case& c : {Case{4, 1000}, Case{1, 250}, Case{1.5, 375}, Case{0.2, 50},
-                          Case{0, 0}, Case{-2, 0}}) {
+    for (const Case& c :
+         {Case{4, 1000}, Case{1, 250}, Case{1.5, 375}, Case{0.2, 50}, Case{0, 0}, Case{-2, 0}}) {
       int64_t start = plat::now_ms();
       attente(c.quarters);
       EXPECT_EQ(plat::now_ms() - start, c.ms) << c.quarters;

@@ -77,7 +77,6 @@ class VoiceStaging : public ::testing::Test {
   Machine machine;
 };
 
-
 TEST_F(VoiceStaging, CopiesThePlayersSetOnePixelOfTheBarPerLine) {
   // Two voices, one the disc lacks, and lines that try to leave the sound folder.
   write_list("char.lst", {"_who.wav", "..\\evil.wav", "84.wav", "sub\\85.wav", "", "missing.wav",

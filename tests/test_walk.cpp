@@ -126,9 +126,9 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
 TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
   Machine machine;
   std::string output;
-  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM,
-                                                 ORV_LAUNCHER_PROGRAM},
-                                 &output),
+  ASSERT_EQ(testing::run_program(
+                ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM},
+                &output),
             0)
       << output;
   std::string text;

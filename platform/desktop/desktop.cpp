@@ -2,6 +2,8 @@
 // window with --window), mouse and keyboard as the original toolkit saw them, the pointer's
 // pictures, message boxes, and the sound, music and video devices. The window opens only when
 // something is shown, so that the launcher, which shows nothing, opens none.
+#include "platform/desktop.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <map>
 #include <thread>
 
-#include "platform/desktop.h"
 #include "platform/desktop/desktop_side.h"
 #include "platform/forms.h"
 #include "platform/internal.h"
@@ -180,8 +181,8 @@ class DesktopBackend : public Backend {
     image.height = h;
     image.pixels.assign(static_cast<size_t>(w) * h, 0);
     SDL_Rect all{0, 0, w, h};
-    int rc = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                                  w * 4);
+    int rc =
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), w * 4);
     SDL_RenderPresent(renderer_);
     if (rc != 0) return std::nullopt;
     for (auto& p : image.pixels) p |= 0xFF000000u;
@@ -210,8 +211,8 @@ class DesktopBackend : public Backend {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     frame_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
@@ -302,7 +303,8 @@ class DesktopBackend : public Backend {
         bool down = event.type == SDL_KEYDOWN;
         push_input({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, 0, shift, code});
         // These four type a character of their own; the others come as text.
-        bool types = code == kKeyReturn || code == kKeyBack || code == kKeyEscape || code == kKeyTab;
+        bool types =
+            code == kKeyReturn || code == kKeyBack || code == kKeyEscape || code == kKeyTab;
         if (down && types && !(shift & (kCtrlMask | kAltMask)))
           push_input({InputEvent::KeyPress, 0, 0, 0, shift, code});
         break;
@@ -356,9 +358,8 @@ class DesktopBackend : public Backend {
   SDL_Cursor* picture_cursor(const Picture& picture) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    int scale = std::max(1, static_cast<int>(std::min(w * 1.0 / kScreenWidth,
-                                                      h * 1.0 / kScreenHeight) +
-                                             0.5));
+    int scale = std::max(
+        1, static_cast<int>(std::min(w * 1.0 / kScreenWidth, h * 1.0 / kScreenHeight) + 0.5));
     CursorKey key{picture.get(), scale};
     auto it = cursors_.find(key);
     if (it != cursors_.end() && !it->second.picture.expired()) return it->second.cursor;
@@ -382,9 +383,8 @@ class DesktopBackend : public Backend {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), sw, sh, 32, sw * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_Cursor* cursor =
-        SDL_CreateColorCursor(surface, std::clamp(image.hot_x * scale, 0, sw - 1),
-                              std::clamp(image.hot_y * scale, 0, sh - 1));
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(image.hot_x * scale, 0, sw - 1),
+                                               std::clamp(image.hot_y * scale, 0, sh - 1));
     SDL_FreeSurface(surface);
     if (!cursor) return nullptr;
     cursors_[key] = {picture, cursor};

@@ -34,8 +34,8 @@ struct MessageBoxButton {
 };
 struct MessageBoxLayout {
   std::vector<MessageBoxButton> buttons;  // left to right
-  int enter_answer = kOk;   // the default button
-  int escape_answer = 0;    // 0: Escape does nothing and the box cannot be closed without a choice
+  int enter_answer = kOk;                 // the default button
+  int escape_answer = 0;  // 0: Escape does nothing and the box cannot be closed without a choice
   enum Icon { kNoIcon, kError, kWarning, kInformation } icon = kNoIcon;
 };
 // The buttons, defaults and icon of an original message box style.

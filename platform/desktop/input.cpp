@@ -11,29 +11,48 @@ int toolkit_key_code(int sdl_keycode, int sdl_scancode) {
   const SDL_Keycode key = sdl_keycode;
   if (key >= SDLK_F1 && key <= SDLK_F12) return kKeyF1 + (key - SDLK_F1);
   switch (key) {
-    case SDLK_ESCAPE: return kKeyEscape;
+    case SDLK_ESCAPE:
+      return kKeyEscape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return kKeyReturn;
-    case SDLK_BACKSPACE: return kKeyBack;
-    case SDLK_TAB: return kKeyTab;
-    case SDLK_SPACE: return kKeySpace;
-    case SDLK_LEFT: return kKeyLeft;
-    case SDLK_UP: return kKeyUp;
-    case SDLK_RIGHT: return kKeyRight;
-    case SDLK_DOWN: return kKeyDown;
+    case SDLK_KP_ENTER:
+      return kKeyReturn;
+    case SDLK_BACKSPACE:
+      return kKeyBack;
+    case SDLK_TAB:
+      return kKeyTab;
+    case SDLK_SPACE:
+      return kKeySpace;
+    case SDLK_LEFT:
+      return kKeyLeft;
+    case SDLK_UP:
+      return kKeyUp;
+    case SDLK_RIGHT:
+      return kKeyRight;
+    case SDLK_DOWN:
+      return kKeyDown;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return kKeyShift;
+    case SDLK_RSHIFT:
+      return kKeyShift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return kKeyControl;
+    case SDLK_RCTRL:
+      return kKeyControl;
     case SDLK_LALT:
-    case SDLK_RALT: return kKeyMenu;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    default: break;
+    case SDLK_RALT:
+      return kKeyMenu;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
+    default:
+      break;
   }
   // Letters by what the layout prints on the key (A is where a French keyboard has it).
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -55,7 +74,7 @@ int toolkit_shift_mask(int sdl_modifiers) {
 }
 
 MessageBoxLayout message_box_layout(int style) {
-  static constexpr const char* kLabels[] = {"",           "OK",      "Annuler", "Abandonner",
+  static constexpr const char* kLabels[] = {"",          "OK",      "Annuler", "Abandonner",
                                             "Réessayer", "Ignorer", "Oui",     "Non"};
   MessageBoxLayout layout;
   auto add = [&](int answer) { layout.buttons.push_back({answer, kLabels[answer]}); };
@@ -88,11 +107,18 @@ MessageBoxLayout message_box_layout(int style) {
   if (default_index >= layout.buttons.size()) default_index = 0;
   layout.enter_answer = layout.buttons[default_index].answer;
   switch (style & 0x70) {
-    case 16: layout.icon = MessageBoxLayout::kError; break;
+    case 16:
+      layout.icon = MessageBoxLayout::kError;
+      break;
     case 32:
-    case 48: layout.icon = MessageBoxLayout::kWarning; break;
-    case 64: layout.icon = MessageBoxLayout::kInformation; break;
-    default: break;
+    case 48:
+      layout.icon = MessageBoxLayout::kWarning;
+      break;
+    case 64:
+      layout.icon = MessageBoxLayout::kInformation;
+      break;
+    default:
+      break;
   }
   return layout;
 }

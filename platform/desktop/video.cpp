@@ -76,7 +76,8 @@ class VideoFile {
   std::optional<VideoStreamInfo> decoder_facts() const {
     if (!video_codec_) return std::nullopt;
     const AVStream* stream = format_->streams[video_index_];
-    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    AVRational rate =
+        stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     if (rate.num <= 0 || rate.den <= 0) return std::nullopt;
     VideoStreamInfo v;
     v.width = video_codec_->width;
@@ -237,8 +238,7 @@ class VideoFile {
     const int w = frame_->width, h = frame_->height;
     if (w <= 0 || h <= 0) return false;
     to_pixels_ = sws_getCachedContext(to_pixels_, w, h, static_cast<AVPixelFormat>(frame_->format),
-                                      w, h, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr,
-                                      nullptr);
+                                      w, h, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
     if (!to_pixels_) return false;
     out.pixels.resize(static_cast<size_t>(w) * h);
     uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
@@ -296,9 +296,9 @@ class VideoFile {
     // with its pictures (at the start, or after the decoder fell behind).
     int64_t from_us = sound_from_us;
     if (sound.size() == 0) {
-      int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
-                            SteadyClock::now() - play_clock_)
-                            .count();
+      int64_t elapsed =
+          std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - play_clock_)
+              .count();
       from_us = std::max(from_us, start_frame_ * info.us_per_frame + elapsed);
     }
     int64_t skip = std::clamp<int64_t>((from_us - at_us) * out_rate / 1000000, 0, frames);
@@ -339,9 +339,9 @@ class VideoFile {
       for (;;) {
         if (quit_) return;
         // Frames the clock has passed make room; the newest of them is kept for the screen.
-        int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
-                              SteadyClock::now() - play_clock_)
-                              .count();
+        int64_t elapsed =
+            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - play_clock_)
+                .count();
         int64_t due = from_frame + elapsed / info.us_per_frame;
         while (queue_.size() >= 2 && queue_[1].number <= due) queue_.pop_front();
         if (queue_.size() < kFramesAhead) break;
@@ -446,8 +446,7 @@ class Videos : public DesktopVideo {
       if (!f->playing()) continue;
       int64_t next = f->last_marked + 1;
       if (next >= f->info.frame_count) continue;
-      int64_t at =
-          f->start_ms() + ((next - f->start_frame()) * f->info.us_per_frame + 999) / 1000;
+      int64_t at = f->start_ms() + ((next - f->start_frame()) * f->info.us_per_frame + 999) / 1000;
       if (best < 0 || at < best) best = at;
     }
     return best;

@@ -72,16 +72,20 @@ void Machine::write(const std::string& windows_path, const std::vector<uint8_t>&
   std::string h = host(windows_path);
   fs::create_directories(fs::path(h).parent_path());
   std::ofstream out(h, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
-void Machine::write_text(const std::string& windows_path, const std::vector<std::string>& lines) const {
+void Machine::write_text(const std::string& windows_path,
+                         const std::vector<std::string>& lines) const {
   std::string text;
   for (auto& l : lines) text += l + "\r\n";
   write(windows_path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-void Machine::folder(const std::string& windows_path) const { fs::create_directories(host(windows_path)); }
+void Machine::folder(const std::string& windows_path) const {
+  fs::create_directories(host(windows_path));
+}
 
 void Machine::link(const std::string& windows_path, const std::string& target) const {
   std::string h = host(windows_path);

@@ -123,8 +123,8 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
   const struct {
     const char* control;
     uint32_t skin;
-  } people[] = {{"Marie", 0xFFE0B090}, {"Alice", 0xFFD8A888}, {"Paul", 0xFFC89878},
-                {"Marc", 0xFFB08868}};
+  } people[] = {
+      {"Marie", 0xFFE0B090}, {"Alice", 0xFFD8A888}, {"Paul", 0xFFC89878}, {"Marc", 0xFFB08868}};
   for (auto& p : people)
     for (int f = 0; f <= 7; ++f)
       write_bmp(m, std::string(p.control) + "_" + std::to_string(f), face(p.control, f, p.skin));
@@ -167,13 +167,13 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
     const char* control;
     const char* letter;
     uint32_t color;
-  } cursors[] = {{"Image1_0", "0", 0xFFC0C0C0},   {"Image1_1", "1", 0xFFC0C0C0},
-                 {"Image1_3", "3", 0xFFC0C0C0},   {"Image1_4", "V", 0xFF40C0FF},
-                 {"Image1_5", "U", 0xFF80FF80},   {"Image1_10", "10", 0xFFC0C0C0},
-                 {"Image1_11", "P", 0xFFFFC040},  {"Image1_12", "12", 0xFFC0C0C0},
-                 {"Image12", "12", 0xFFC0C0C0},   {"Image13", "13", 0xFFC0C0C0},
-                 {"Image15", "15", 0xFFC0C0C0},   {"Magnify", "L", 0xFF80C0FF},
-                 {"MouthCur", "B", 0xFFFF8080},   {"HidePlayer", "H", 0xFFC080FF},
+  } cursors[] = {{"Image1_0", "0", 0xFFC0C0C0},    {"Image1_1", "1", 0xFFC0C0C0},
+                 {"Image1_3", "3", 0xFFC0C0C0},    {"Image1_4", "V", 0xFF40C0FF},
+                 {"Image1_5", "U", 0xFF80FF80},    {"Image1_10", "10", 0xFFC0C0C0},
+                 {"Image1_11", "P", 0xFFFFC040},   {"Image1_12", "12", 0xFFC0C0C0},
+                 {"Image12", "12", 0xFFC0C0C0},    {"Image13", "13", 0xFFC0C0C0},
+                 {"Image15", "15", 0xFFC0C0C0},    {"Magnify", "L", 0xFF80C0FF},
+                 {"MouthCur", "B", 0xFFFF8080},    {"HidePlayer", "H", 0xFFC080FF},
                  {"Savepic_cur", "S", 0xFFC0C0C0}, {"Deplacement", "^", 0xFFFFFF60},
                  {"Brandol", "T", 0xFFFF6020}};
   for (auto& c : cursors) write_cursor(m, c.control, c.letter, c.color);
