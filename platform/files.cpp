@@ -27,10 +27,6 @@ bool is_dir(const std::string& host) {
   struct stat st;
   return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-bool is_file(const std::string& host) {
-  struct stat st;
-  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 bool exists_host(const std::string& host) {
   struct stat st;
   return ::lstat(host.c_str(), &st) == 0;
@@ -175,6 +171,11 @@ bool write_host_atomically(const std::string& host, const void* data, size_t siz
 
 }  // namespace
 
+bool is_host_file(const std::string& host) {
+  struct stat st;
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void set_machine_root(const std::string& host_root) {
   g_root = host_root;
   while (g_root.size() > 1 && g_root.back() == '/') g_root.pop_back();
@@ -220,14 +221,14 @@ bool file_exists(std::string_view windows_path) {
   if (cut != std::string_view::npos) last = windows_path.substr(cut + 1);
   if (!has_wildcards(last)) {
     auto h = host_path(windows_path);
-    return h && is_file(*h);
+    return h && is_host_file(*h);
   }
   std::string folder(cut == std::string_view::npos ? std::string_view(".")
                                                    : windows_path.substr(0, cut + 1));
   auto dir = host_path(folder.empty() ? std::string_view(".") : std::string_view(folder));
   if (!dir || !is_dir(*dir)) return false;
   for (auto& e : entries(*dir)) {
-    if (wildcard_match(last, e) && is_file(*dir + "/" + e)) return true;
+    if (wildcard_match(last, e) && is_host_file(*dir + "/" + e)) return true;
   }
   return false;
 }
@@ -259,7 +260,7 @@ std::vector<std::string> list_folder(std::string_view windows_pattern) {
 
 std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_path) {
   auto h = host_path(windows_path);
-  if (!h || !is_file(*h)) return std::nullopt;
+  if (!h || !is_host_file(*h)) return std::nullopt;
   std::FILE* f = std::fopen(h->c_str(), "rb");
   if (!f) return std::nullopt;
   std::vector<uint8_t> data;
@@ -370,7 +371,7 @@ bool copy_file(std::string_view source, std::string_view target) {
 
 bool delete_file(std::string_view windows_path) {
   auto h = host_path(windows_path);
-  if (!h || !is_file(*h)) return false;
+  if (!h || !is_host_file(*h)) return false;
   if (::unlink(h->c_str()) != 0) return false;
   trace::line("delete", trace::quote(windows_path));
   return true;

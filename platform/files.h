@@ -18,13 +18,15 @@ namespace plat {
 // The machine folder (host path) and the fixed places of the machine.
 void set_machine_root(const std::string& host_root);
 const std::string& machine_root();
-constexpr std::string_view kWindowsDirectory = "C:\\WINDOWS";    // as GetWindowsDirectory gives it
+constexpr std::string_view kWindowsDirectory = "C:\\WINDOWS";     // as GetWindowsDirectory gives it
 constexpr std::string_view kInstallDirectory = "C:\\ORVANDESSE";  // the program's own folder
 
 // The host path that a Windows path names, following the case of what exists. For writing,
 // the last component may be missing (it is then created with the case given). Nothing when the
 // drive has no folder, a folder on the way is missing, or the path climbs out of its drive.
 std::optional<std::string> host_path(std::string_view windows_path, bool for_writing = false);
+// A host path that names a regular file (following links).
+bool is_host_file(const std::string& host);
 // The normalised absolute Windows form of a path (current folder applied, "." and ".." folded).
 std::optional<std::string> full_windows_path(std::string_view windows_path);
 

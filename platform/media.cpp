@@ -1,21 +1,11 @@
 #include "platform/media.h"
 
-#include <sys/stat.h>
-
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 
 namespace plat {
-namespace {
-
-bool is_regular(const std::string& host) {
-  struct stat st;
-  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-}  // namespace
 
 bool play_sound(std::string_view windows_path, int flags) {
   trace::line("sound", trace::quote(windows_path) + " " + std::to_string(flags));
@@ -24,7 +14,7 @@ bool play_sound(std::string_view windows_path, int flags) {
   bool sync = (flags & kSoundAsync) == 0;
   bool loop = (flags & kSoundLoop) != 0 && !sync;
   auto host = host_path(windows_path);
-  std::string file = host && is_regular(*host) ? *host : std::string();
+  std::string file = host && is_host_file(*host) ? *host : std::string();
   dev.stop();
   bool started = !file.empty() && dev.start(file, loop);
   if (!started) {
@@ -60,7 +50,7 @@ bool MidiControl::command(std::string_view cmd) {
   if (c == "OPEN") {
     if (open_) dev.close(), open_ = false;
     auto host = host_path(file_name);
-    if (!host || !is_regular(*host)) return false;
+    if (!host || !is_host_file(*host)) return false;
     open_ = dev.open(*host);
     return open_;
   }
@@ -118,7 +108,7 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
   file_name_ = windows_path;
   if (windows_path.empty()) return;
   auto host = host_path(windows_path);
-  if (!host || !is_regular(*host)) return;
+  if (!host || !is_host_file(*host)) return;
   host_path_ = *host;
   if (auto v = backend().video().open(*host)) {
     video_handle_ = v->first;

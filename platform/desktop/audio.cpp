@@ -3,7 +3,6 @@
 // found) the sounds and the music only keep time, so that the game waits as long as it would.
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +10,12 @@
 
 #include "platform/backend.h"
 #include "platform/desktop/desktop_side.h"
+#include "platform/files.h"
 #include "platform/media_files.h"
 #include "platform/null_devices.h"
 
 namespace plat::desktop {
 namespace {
-
-bool is_file(const std::string& path) {
-  struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // Where Debian puts a General MIDI soundfont (fluid-soundfont-gm; default-GM.sf2 is the
 // alternative the system chose).
@@ -106,13 +101,13 @@ bool AudioOutput::ready() {
   Mix_AllocateChannels(2);
 
   // The music's soundfont: the one asked for, else the system's General MIDI one.
-  if (is_file(wanted_soundfont_)) {
+  if (is_host_file(wanted_soundfont_)) {
     soundfont_ = wanted_soundfont_;
   } else {
     if (!wanted_soundfont_.empty())
       std::fprintf(stderr, "soundfont %s not found\n", wanted_soundfont_.c_str());
     for (const char* path : kDefaultSoundfonts)
-      if (is_file(path)) {
+      if (is_host_file(path)) {
         soundfont_ = path;
         break;
       }
