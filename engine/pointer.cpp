@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/rules.h"
 #include "engine/scene_display.h"
 #include "engine/sound.h"
 #include "engine/state.h"
@@ -10,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/later.h"
-#include "scenes/rules.h"
 
 namespace orv {
 namespace {

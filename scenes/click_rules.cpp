@@ -1,7 +1,8 @@
-// The story's scene click rules, in their order of evaluation (rules.h tells how a row reads).
-// One row per line, however long, so that a rule reads as one line of the story's table.
+// The story's scene click rules, in their order of evaluation (engine/rules.h tells how a row
+// reads). One row per line, however long, so that a rule reads as one line of the story's table.
+#include "scenes/click_rules.h"
+
 #include "engine/state.h"
-#include "scenes/rules.h"
 
 namespace orv {
 namespace {

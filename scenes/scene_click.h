@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "scenes/rules.h"
+#include "scenes/click_rules.h"
 
 namespace orv {
 

@@ -1,10 +1,13 @@
 #include "tests/game_fixtures.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/game.h"
 #include "engine/state.h"
+#include "platform/app.h"
+#include "platform/forms.h"
 #include "platform/image.h"
+#include "platform/trace.h"
 
 namespace orv::testing {
 
@@ -24,6 +27,72 @@ void load_fresh_play_screen(const std::string& player_char) {
   g.disc_dir = "D:\\OZMIRE\\";
   g.player_char = player_char;
   game().load();
+}
+
+void PlayScreenTest::SetUp() { machine.add_drive('D'); }
+
+void PlayScreenTest::TearDown() {
+  plat::trace::capture(false);
+  plat::trace::clear_captured();
+  game().click_busy = game().arrow_busy = false;
+  game().dialog_open = 0;
+}
+
+std::string PlayScreenTest::run(const std::function<void()>& body,
+                                const std::vector<std::string>& script, bool headless) {
+  plat::ProgramOptions options;
+  options.root = machine.root();
+  options.headless = headless;
+  options.script_lines = script;
+  plat::trace::clear_captured();
+  plat::trace::capture(true);
+  plat::run_program(options, [&] {
+    load_fresh_play_screen(player);
+    if (body) body();
+  });
+  plat::trace::capture(false);
+  return plat::trace::captured();
+}
+
+std::vector<std::string> PlayScreenTest::run_events(const std::function<void()>& body) {
+  std::string captured;
+  run([&] {
+    plat::trace::clear_captured();
+    body();
+    captured = plat::trace::captured();
+  });
+  return trace_events(captured);
+}
+
+void PlayScreenTest::drive_directly() {
+  g = GameState{};
+  g.install_dir = "C:\\ORVANDESSE\\";
+  g.selected_slot = -1;
+  Game& w = game();
+  for (plat::Control* c : w.controls()) c->reset();
+  w.Savepic.set_visible(false);  // the video layer is hidden while playing
+  w.click_busy = w.arrow_busy = false;
+  w.clicked_zone = 0;
+  machine.use();
+}
+
+void PlayScreenTest::start_trace() {
+  plat::trace::capture(true);
+  plat::trace::clear_captured();
+}
+
+std::vector<std::string> PlayScreenTest::events() { return trace_events(plat::trace::captured()); }
+
+bool PlayScreenTest::traced(const std::string& event) {
+  const std::vector<std::string> all = events();
+  return std::find(all.begin(), all.end(), event) != all.end();
+}
+
+void PlayScreenTest::store_picture(const std::string& name, uint32_t color) const {
+  plat::ImageData img;
+  img.width = img.height = 2;
+  img.pixels.assign(4, color);
+  machine.write("C:\\ORVANDESSE\\forms\\Game\\" + name + ".bmp", plat::encode_bmp(img));
 }
 
 }  // namespace orv::testing

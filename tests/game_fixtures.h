@@ -1,7 +1,14 @@
-// Test helpers that read the game's own windows.
+// Test helpers that read the game's own windows, and the common set-up of the play screen's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "tests/fixtures.h"
 
 namespace orv::testing {
 
@@ -12,5 +19,39 @@ int progress_bar_end();
 // A fresh game-state record with the usual folders (C:\ORVANDESSE\, D:\OZMIRE\) and
 // `player_char`, then the play screen's load; inside a running program.
 void load_fresh_play_screen(const std::string& player_char = "");
+
+// The play screen's tests: a machine of their own with the data disc's drive D, and the play
+// screen either loaded fresh in a program run in-process (`run`) or driven directly in the test's
+// own process (`drive_directly`). After each test the trace is no longer captured and no click,
+// turn or dialogue is left in hand.
+class PlayScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads a fresh play screen (`player` playing) in a program on the machine, runs `body`, then
+  // the script; returns the trace of the whole run. Not headless: on the side that the desktop
+  // factory makes (a test's own).
+  std::string run(const std::function<void()>& body, const std::vector<std::string>& script = {},
+                  bool headless = true);
+  // The same without a script; only the trace lines that `body` caused, without times.
+  std::vector<std::string> run_events(const std::function<void()>& body);
+
+  // The play screen without a running program: a fresh record (installation folder
+  // C:\ORVANDESSE\, no inventory slot selected), every control reset, the video layer hidden
+  // and no click or turn in hand; the machine is the platform's.
+  void drive_directly();
+  // Captures the trace from here on, for `events` and `traced`.
+  static void start_trace();
+  // The trace lines captured so far, without times; whether `event` is one of them.
+  static std::vector<std::string> events();
+  static bool traced(const std::string& event);
+
+  // A small stored picture of the play screen (forms\Game\NAME.bmp), of one colour.
+  void store_picture(const std::string& name, uint32_t color) const;
+
+  Machine machine;
+  std::string player;  // the character of the fresh play screen
+};
 
 }  // namespace orv::testing

@@ -1,5 +1,5 @@
-// The rule tables of the story. The story is written as ordered tables, one row per line, in
-// their order of evaluation:
+// The engine's rule vocabulary, in which every ordered table of the game is written. The story is
+// written as ordered tables, one row per line, in their order of evaluation:
 //
 //   // number, key, zone, when, then do, and the click ...
 //   { 12, Scene("CHAT101"), 2, [] { return g.key1_taken == 0; }, take_key1, Ends },
@@ -151,17 +151,3 @@ const Rule* first_match(RuleTable table, int clicked_zone = 0);
 bool numbered_in_order(RuleTable table, int first, int last);
 
 }  // namespace orv::rules
-
-namespace orv {
-
-// The story's scene click rules, in their three groups: the early rules, which run before the
-// click's guards and look at no zone; the zone rules, after the hit test; and the late rules,
-// after the zone's sound has been chosen.
-struct ClickRules {
-  rules::RuleTable early;
-  rules::RuleTable zone;
-  rules::RuleTable late;
-};
-const ClickRules& click_rules();
-
-}  // namespace orv

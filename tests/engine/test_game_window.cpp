@@ -22,39 +22,16 @@
 namespace orv {
 namespace {
 
-using testing::Machine;
-
 const std::string kForms = "C:\\ORVANDESSE\\forms\\Game\\";
 const std::string kQuickSave = "C:\\ORVANDESSE\\SAVE\\savegame0";
 
-class PlayScreen : public ::testing::Test {
+class PlayScreen : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
-    machine.add_drive('D');
+    PlayScreenTest::SetUp();
+    player = "MARI";
     std::filesystem::create_directories(machine.host("C:\\ORVANDESSE\\SAVE"));
   }
-  void TearDown() override {
-    game().click_busy = game().arrow_busy = false;
-    game().dialog_open = 0;
-  }
-
-  // Loads the play screen in-process, runs `body`, then the script; returns the trace.
-  std::string run(const std::function<void()>& body, const std::vector<std::string>& script = {}) {
-    return testing::run_headless(machine, script, [&] {
-      testing::load_fresh_play_screen("MARI");
-      if (body) body();
-    });
-  }
-
-  // A small stored picture of the play screen, of its own colour.
-  void store(const std::string& name, uint32_t color) {
-    plat::ImageData img;
-    img.width = img.height = 2;
-    img.pixels.assign(4, color);
-    machine.write(kForms + name + ".bmp", plat::encode_bmp(img));
-  }
-
-  Machine machine;
 };
 
 bool has(const std::string& trace, const std::string& text) {
@@ -310,7 +287,7 @@ TEST_F(PlayScreen, TheIconBarLightsTheIconUnderThePointer) {
       {135, 70, "labo", -1, 0, 4},    {180, 120, "maison", 0, 0, 4}, {100, 100, "maison", 0, 0, 5},
       {22, 18, "maison", 0, -1, -1},
   };
-  for (int i = 1; i <= 5; ++i) store("Ikones_" + std::to_string(i), 0xFF000000u + i);
+  for (int i = 1; i <= 5; ++i) store_picture("Ikones_" + std::to_string(i), 0xFF000000u + i);
   run([&] {
     Game& w = game();
     for (const Case& c : cases) {
@@ -364,7 +341,7 @@ TEST_F(PlayScreen, TheIconBarActsOnRelease) {
        "", -1},
       {"outside the icons", 100, 5, {}, "", 5},
   };
-  for (int i = 1; i <= 5; ++i) store("Ikones_" + std::to_string(i), 0xFF000000u + i);
+  for (int i = 1; i <= 5; ++i) store_picture("Ikones_" + std::to_string(i), 0xFF000000u + i);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string trace = run([&] {

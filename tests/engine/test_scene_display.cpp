@@ -73,47 +73,42 @@ std::string shown(const PictureBox& panel) {
   return plat::ucase(s.substr(slash + 1, dot - slash - 1));
 }
 
-class SceneDisplay : public ::testing::Test {
+class SceneDisplay : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
-    machine.add_drive('D');
+    PlayScreenTest::SetUp();
     write_scene(machine, kPlace, "HALL", "+", "SALON", 0xFF102030);
     write_scene(machine, kPlace, "SALON", "+", "HALL", 0xFF302010);
     write_scene(machine, kPlace, "GALERIE", "-", "COUR", 0xFF203010);
     write_scene(machine, kPlace, "COUR", "-", "GALERIE", 0xFF103020);
   }
-  void TearDown() override { plat::set_desktop_factory(nullptr); }
+  void TearDown() override {
+    plat::set_desktop_factory(nullptr);
+    PlayScreenTest::TearDown();
+  }
 
   // Runs the play screen in-process; `body` runs once it has loaded, in the scene `scene`.
   // Returns the trace.
   std::string run(const std::string& scene, const std::string& turn, const std::string& kind,
                   const std::function<void()>& body, bool record_frames = false) {
-    plat::ProgramOptions o;
-    o.root = machine.root();
-    o.headless = !record_frames;
     if (record_frames)
       plat::set_desktop_factory(
           [](const plat::ProgramOptions& opts) -> std::unique_ptr<plat::Backend> {
             return std::make_unique<FrameRecorder>(plat::make_headless_backend(opts));
           });
-    plat::trace::clear_captured();
-    plat::trace::capture(true);
-    plat::run_program(o, [&] {
-      testing::load_fresh_play_screen();
-      g.place_dir = kPlace;
-      g.scene_names[1] = scene;
-      g.scene_names[2] = turn;
-      g.scene_kind = kind;
-      game().Plan(0).set_picture(plat::load_picture(std::string(kPlace) + turn + ".bit"));
-      game().Plan(1).set_picture(plat::load_picture(std::string(kPlace) + scene + ".bit"));
-      g_painted_lefts.clear();
-      body();
-    });
-    plat::trace::capture(false);
-    return plat::trace::captured();
+    return PlayScreenTest::run(
+        [&] {
+          g.place_dir = kPlace;
+          g.scene_names[1] = scene;
+          g.scene_names[2] = turn;
+          g.scene_kind = kind;
+          game().Plan(0).set_picture(plat::load_picture(std::string(kPlace) + turn + ".bit"));
+          game().Plan(1).set_picture(plat::load_picture(std::string(kPlace) + scene + ".bit"));
+          g_painted_lefts.clear();
+          body();
+        },
+        {}, !record_frames);
   }
-
-  Machine machine;
 };
 
 TEST_F(SceneDisplay, TheLoadCentresTheStripInTheViewport) {

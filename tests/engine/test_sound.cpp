@@ -18,38 +18,16 @@
 namespace orv {
 namespace {
 
-using testing::Machine;
-
-class Sound : public ::testing::Test {
+class Sound : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
-    machine.add_drive('D');
+    PlayScreenTest::SetUp();
     // Portrait frames 0 and 1 of every character, each of its own colour.
     uint32_t color = 0xFF000010;
     for (const char* who : {"Marie", "Alice", "Paul", "Marc"})
-      for (int f = 0; f <= 1; ++f) {
-        plat::ImageData img;
-        img.width = img.height = 2;
-        img.pixels.assign(4, color += 0x101);
-        machine.write(
-            "C:\\ORVANDESSE\\forms\\Game\\" + std::string(who) + "_" + std::to_string(f) + ".bmp",
-            plat::encode_bmp(img));
-      }
+      for (int f = 0; f <= 1; ++f)
+        store_picture(std::string(who) + "_" + std::to_string(f), color += 0x101);
   }
-
-  // Runs `body` on the loaded play screen; returns the trace lines it caused, without times.
-  std::vector<std::string> run(const std::function<void()>& body) {
-    std::string captured;
-    testing::run_headless(machine, {}, [&] {
-      testing::load_fresh_play_screen();
-      plat::trace::clear_captured();
-      body();
-      captured = plat::trace::captured();
-    });
-    return testing::trace_events(captured);
-  }
-
-  Machine machine;
 };
 
 // The sound and music lines of a trace, shortened: "sound NAME FLAGS", "music NAME".
@@ -89,7 +67,7 @@ TEST_F(Sound, ThePlayersVoiceFilesMoveThePortraitsMouth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.character) + " " + c.file);
-    run([&] {
+    run_events([&] {
       Game& w = game();
       g.player_char = c.character;
       w.Portrait.set_picture(nullptr);
@@ -111,7 +89,7 @@ TEST_F(Sound, ThePlayersVoiceFilesMoveThePortraitsMouth) {
 }
 
 TEST_F(Sound, PlayHandsTheFlagsToTheWavePlayerAndTheDoorsMoveTheMouthAfterwards) {
-  auto events = run([] {
+  auto events = run_events([] {
     g.player_char = "MARC";
     int64_t start = plat::now_ms();
     play(g.install_dir + "sound\\portgla.wav", 17);
@@ -160,7 +138,7 @@ TEST_F(Sound, ThePlaceMusicFollowsThePlaceAndTheStory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " " + c.scene);
-    auto events = run([&] {
+    auto events = run_events([&] {
       g.place_dir = g.disc_dir + c.place + "\\";
       g.scene_names[1] = c.scene;
       if (c.setup) c.setup();
@@ -169,7 +147,7 @@ TEST_F(Sound, ThePlaceMusicFollowsThePlaceAndTheStory) {
     EXPECT_EQ(sounds_and_music(events), c.expected);
   }
   // The side effects of the information centre and the house.
-  run([] {
+  run_events([] {
     g.place_dir = "D:\\OZMIRE\\INTER\\";
     g.lab_exit_open = -1;
     play_place_music();
@@ -184,14 +162,14 @@ TEST_F(Sound, ThePlaceMusicFollowsThePlaceAndTheStory) {
 }
 
 TEST_F(Sound, PlayMidiClosesOpensAndPlays) {
-  auto events = run([] { play_midi("C:\\ORVANDESSE\\sound\\castle.mid"); });
+  auto events = run_events([] { play_midi("C:\\ORVANDESSE\\sound\\castle.mid"); });
   EXPECT_EQ(events, (std::vector<std::string>{
                         "midi Close", "midi Open \"C:\\\\ORVANDESSE\\\\sound\\\\castle.mid\"",
                         "midi Play"}));
 }
 
 TEST_F(Sound, TheRefusalSoundPlaysWithoutDefaultBeep) {
-  auto events = run([] { ouxi(); });
+  auto events = run_events([] { ouxi(); });
   EXPECT_EQ(sounds_and_music(events), std::vector<std::string>{"sound ouxi.wav 3"});
 }
 
@@ -229,7 +207,7 @@ TEST(FolderOfPlace, ReRootsEveryPlaceWordOntoTheCurrentDisc) {
 }
 
 TEST_F(Sound, WaitsLastTheirQuartersOfASecondEvenAcrossMidnight) {
-  run([] {
+  run_events([] {
     struct Case {
       double quarters;
       int64_t ms;
@@ -255,7 +233,7 @@ TEST_F(Sound, ThePauseAfterATakeLocksForAQuarterSecondWithTheGrabbingHand) {
   hand.width = hand.height = 2;
   hand.pixels.assign(4, 0xFFFF0000);
   machine.write("C:\\ORVANDESSE\\forms\\Game\\Image1_11.bmp", plat::encode_bmp(hand));
-  run([] {
+  run_events([] {
     int64_t start = plat::now_ms();
     attente_prise();
     EXPECT_EQ(plat::now_ms() - start, 250);

@@ -17,6 +17,7 @@
 #include "platform/trace.h"
 #include "scenes/scene_click.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 
@@ -90,25 +91,18 @@ const ClickRules kLogging{kEarly, kZone, kLate};
 
 constexpr int kLeft = 1, kRight = 2;
 
-class SceneClick : public ::testing::Test {
+class SceneClick : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
-    g = GameState{};
-    Game& w = game();
-    for (plat::Control* c : w.controls()) c->reset();
-    w.Savepic.set_visible(false);  // the video layer is hidden while playing
-    w.click_busy = false;
-    w.clicked_zone = 0;
-    g.install_dir = "C:\\ORVANDESSE\\";
+    PlayScreenTest::SetUp();
+    drive_directly();
     g.disc_dir = "D:\\ozmire\\";
     g.place_dir = kPlace;
-    g.selected_slot = -1;
     g.inventory_last = -1;
     g.inventory.fill(-1);
     steps.clear();
     zone_rule_outcome = late_rule_outcome = early_rule_outcome = Outcome::kGoesOn;
 
-    machine.use();
     write_scene(machine, "HALL", "+",
                 {{100, 100, 200, 150, "ROOM", "pas.wav"},
                  {300, 200, 500, 400, "CELLAR", "0"},
@@ -117,28 +111,17 @@ class SceneClick : public ::testing::Test {
       write_scene(machine, name, "+", {{0, 0, 10, 10, "HALL", "0"}});
     write_scene(machine, "VOID", "*");
     enter("HALL");
-    plat::trace::capture(true);
-    plat::trace::clear_captured();
+    start_trace();
   }
   void TearDown() override {
-    plat::trace::capture(false);
-    plat::trace::clear_captured();
     txtopen_observer = nullptr;
+    PlayScreenTest::TearDown();
   }
 
-  static std::vector<std::string> events() {
-    return testing::trace_events(plat::trace::captured());
-  }
-  static bool traced(const std::string& event) {
-    auto all = events();
-    return std::find(all.begin(), all.end(), event) != all.end();
-  }
   static long position(const std::string& event) {
     auto all = events();
     return std::find(all.begin(), all.end(), event) - all.begin();
   }
-
-  Machine machine;
 };
 
 const char kRoomPicture[] = R"(picture Game.Plan(1) "D:\\ozmire\\labo\\ROOM.bit")";

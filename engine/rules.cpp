@@ -1,4 +1,4 @@
-#include "scenes/rules.h"
+#include "engine/rules.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules.h"
 #include "engine/state.h"
-#include "scenes/rules.h"
 
 namespace orv {
 namespace {
@@ -165,17 +165,12 @@ TEST_F(Rules, FirstMatchTakesTheFirstRowThatHoldsAndRunsNothing) {
   EXPECT_EQ(first_match(kTable, 1), nullptr);
 }
 
-TEST_F(Rules, TheStorysClickRulesStayInTheirGroupsAndInOrder) {
+TEST_F(Rules, NumberedInOrderChecksTheOrderAndTheRange) {
   const std::vector<Rule> shuffled = {{3, AnyScene(), AnyZone, nullptr, nullptr, GoesOn},
                                       {2, AnyScene(), AnyZone, nullptr, nullptr, GoesOn}};
   EXPECT_FALSE(numbered_in_order(shuffled, 1, 5));
   EXPECT_FALSE(numbered_in_order(shuffled, 3, 5));
   EXPECT_TRUE(numbered_in_order(kTable, 1, 6));
-
-  const ClickRules& story = click_rules();
-  EXPECT_TRUE(numbered_in_order(story.early, 1, 5));
-  EXPECT_TRUE(numbered_in_order(story.zone, 6, 131));
-  EXPECT_TRUE(numbered_in_order(story.late, 132, 137));
 }
 
 }  // namespace

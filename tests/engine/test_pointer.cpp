@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 
@@ -39,32 +40,25 @@ void set_zone(int zone, int x1, int y1, int x2, int y2) {
   g.zone_count = static_cast<int16_t>(std::max<int>(g.zone_count, zone));
 }
 
-class Pointer : public ::testing::Test {
+class Pointer : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
-    g = GameState{};
+    PlayScreenTest::SetUp();
+    drive_directly();
     Game& w = game();
-    for (plat::Control* c : w.controls()) c->reset();
-    w.Savepic.set_visible(false);
-    w.arrow_busy = false;
-    g.install_dir = "C:\\ORVANDESSE\\";
     g.place_dir = "D:\\ozmire\\maison\\";
     g.scene_names[1] = "MAISON01";
     g.scene_kind = "+";
-    g.selected_slot = -1;
     w.Image1(2).set_picture(neutral);
     for (int i = 4; i <= 7; ++i)
       w.Image6(i).set_picture(picture_named("arrow " + std::to_string(i)));
     w.Ikones(5).set_picture(picture_named("icons unlit"));
     set_zone(1, 100, 100, 200, 150);
-    machine.use();
-    plat::trace::capture(true);
-    plat::trace::clear_captured();
+    start_trace();
   }
   void TearDown() override {
-    plat::trace::capture(false);
-    plat::trace::clear_captured();
     txtopen_observer = nullptr;
+    PlayScreenTest::TearDown();
   }
 
   static const Picture& pointer() { return game().Plan(1).mouse_icon(); }
@@ -75,7 +69,6 @@ class Pointer : public ::testing::Test {
 
   Picture neutral = picture_named("neutral");
   Picture before = picture_named("before");
-  testing::Machine machine;
 };
 
 TEST_F(Pointer, TheHoverWidensZonesByFourPixelsAndTheRetestDoesNot) {
