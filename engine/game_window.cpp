@@ -6,6 +6,7 @@
 #include "engine/later.h"
 #include "engine/new_game.h"
 #include "engine/scene_display.h"
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/introd.h"
@@ -48,11 +49,9 @@ const IconRect* icon_at(float x, float y) {
   return nullptr;
 }
 
-bool in_laboratory() { return plat::contains(plat::ucase(g.place_dir), "LABO"); }
-
 // The laboratory and the notebook icons do not light up in the laboratory nor once the
 // information centre has been reached.
-bool lab_and_notebook_closed() { return in_laboratory() || g.inter_reached == -1; }
+bool lab_and_notebook_closed() { return in_place("LABO") || g.inter_reached == -1; }
 
 // Something covers the scene or holds the game: the quick save, quick load and game menu wait.
 bool menu_blocked() {
@@ -425,7 +424,7 @@ void Game::Ikones_MouseUp(int, int, int, float x, float y) {
   // only: after the information centre a click still takes the trip (or gets the refusal).
   switch (over->icon) {
     case Icon::kLaboratory:
-      if (in_laboratory()) return;
+      if (in_place("LABO")) return;
       break;
     case Icon::kNotebook:
       if (lab_and_notebook_closed()) return;

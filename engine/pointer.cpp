@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/rules.h"
 #include "engine/scene_display.h"
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "objects/later.h"
@@ -23,7 +24,7 @@ const std::vector<Rule> kNoTurnScenes = {
     // number, key, zone, when, then do, and ...
     {1, Scene("STARTAL").in("MAISON"), AnyZone, nullptr, nullptr, Ends},
     {2, Scene("CHAT203", "CHAT205", "CHAT207", "CHAT209", "CHAT215", "CHAT217").in("CHATEAU"), AnyZone, nullptr, nullptr, Ends},
-    {3, SceneContains("SALLE").in("LABO"), AnyZone, [] { return plat::ucase(g.scene_names[1]) != "SALLE5Z"; }, nullptr, Ends},
+    {3, SceneContains("SALLE").in("LABO"), AnyZone, [] { return current_scene() != "SALLE5Z"; }, nullptr, Ends},
     {4, Scene("JOURNAL").in("ROUILLE"), AnyZone, nullptr, nullptr, Ends},
 };
 // clang-format on
@@ -152,10 +153,9 @@ void Game::Picture2_MouseMove(int button, int, float x, float y) {
 }
 
 void Game::Portrait_Click() {
-  const std::string place = plat::ucase(g.place_dir);
   for (const char* word : {"LABO", "INTER", "VIRGIN"})
-    if (plat::contains(place, word)) return;
-  if (g.info_screen_active == -1 || plat::ucase(g.scene_names[1]) == "ZOOMDORT") return;
+    if (in_place(word)) return;
+  if (g.info_screen_active == -1 || current_scene() == "ZOOMDORT") return;
   const char* answer = plat::rnd() <= 0.5 ? "_oui.wav" : "_ok.wav";
   play(g.install_dir + "sound\\" + answer, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene_questions.h"
 #include "engine/state.h"
 #include "platform/text.h"
 
@@ -37,21 +38,20 @@ Key Key::outside(std::initializer_list<std::string_view> place_words) const {
 
 bool Key::holds(int zone) const {
   if (!places_in_.empty() || !places_outside_.empty()) {
-    const std::string place = plat::ucase(g.place_dir);
     for (const auto& word : places_in_)
-      if (!plat::contains(place, word)) return false;
+      if (!in_place(word)) return false;
     for (const auto& word : places_outside_)
-      if (plat::contains(place, word)) return false;
+      if (in_place(word)) return false;
   }
   switch (kind_) {
     case Kind::kAnyScene:
       return true;
     case Kind::kScenes: {
-      const std::string scene = plat::ucase(g.scene_names[1]);
+      const std::string scene = current_scene();
       return std::find(names_.begin(), names_.end(), scene) != names_.end();
     }
     case Kind::kSceneContaining:
-      return plat::contains(plat::ucase(g.scene_names[1]), names_.front());
+      return plat::contains(current_scene(), names_.front());
     case Kind::kTarget:
       return zone >= 1 && zone < static_cast<int>(g.zone_targets.size()) &&
              plat::ucase(g.zone_targets[zone]) == names_.front();

@@ -11,6 +11,7 @@
 #include "engine/later.h"
 #include "engine/pointer.h"
 #include "engine/scene_file.h"
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/later.h"
@@ -30,9 +31,6 @@ constexpr int kRightSlideEnd = -1280;
 // Edge pans reach this far from the centred strip.
 constexpr int kPanReachX = 48;
 constexpr int kPanReachY = 70;
-
-std::string current_scene() { return plat::ucase(g.scene_names[1]); }
-std::string place() { return plat::ucase(g.place_dir); }
 
 std::string picture_path(const std::string& scene_name) {
   return g.place_dir + scene_name + ".bit";
@@ -217,7 +215,7 @@ bool picload1() {
 }
 
 void scrolling_salle() {
-  if (plat::contains(place(), "LABO") || plat::contains(current_scene(), "SALLE")) return;
+  if (in_place("LABO") || plat::contains(current_scene(), "SALLE")) return;
   Game& w = game();
   PictureBox& strip = w.Pic;
   constexpr int kStep = 16;
@@ -244,16 +242,14 @@ void Click_Ima6(int index) {
   if (index == 0) return;
   Game& w = game();
   w.pan_step = g.opt_fast_scroll == 1 ? 36 : 9;
-  const std::string p = place();
   const std::string s = current_scene();
 
   // Side effects of leaving these scenes, even when no turn follows.
-  if (plat::contains(p, "MAISON") && s == "BUREAUCD" && g.victim_found == -1)
-    g.second_password_known = -1;
-  if (plat::contains(p, "ARCHER") && s == "ZOOMDORT") play(g.install_dir + "sound\\vide._", 0);
+  if (in_place("MAISON") && s == "BUREAUCD" && g.victim_found == -1) g.second_password_known = -1;
+  if (in_place("ARCHER") && s == "ZOOMDORT") play(g.install_dir + "sound\\vide._", 0);
 
   // In an enigma room the arrows leave the enigma.
-  if (plat::contains(p, "LABO") && plat::contains(s, "ENIGMA")) {
+  if (in_place("LABO") && plat::contains(s, "ENIGMA")) {
     w.Horus.set_enabled(false);
     w.NgmFire.set_visible(false);
     plat::do_events();
@@ -302,7 +298,7 @@ void Click_Ima6(int index) {
     game_end_ecu();
     return;
   }
-  if (plat::ucase(g.scene_names[2]) == "MOTHE16" && g.fatal_fall_armed == -1) {
+  if (turn_scene() == "MOTHE16" && g.fatal_fall_armed == -1) {
     game_end6();
     return;
   }

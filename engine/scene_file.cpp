@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "platform/app.h"
@@ -69,7 +70,7 @@ void txtopen(const std::string& path) {
   g.scene_sounds[1] = plat::trim(g.scene_sounds[1]);
 
   // The river scenes' water runs under everything else, started before the arrival sound.
-  std::string scene = plat::ucase(g.scene_names[1]);
+  std::string scene = current_scene();
   if (scene == "RIVI09") scene_sound(g.install_dir + "sound\\eau16.wav", 9);
   if (scene == "RIVI13" || scene == "RIVI12") scene_sound(g.install_dir + "sound\\eau.wav", 9);
 

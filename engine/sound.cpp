@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/scene_questions.h"
 #include "engine/state.h"
 #include "platform/app.h"
 #include "platform/media.h"
@@ -14,16 +15,6 @@
 
 namespace orv {
 namespace {
-
-// The player character's portrait frames.
-ControlArray<Image>* portrait_frames() {
-  Game& w = game();
-  if (g.player_char == "MARI") return &w.Marie;
-  if (g.player_char == "ALIC") return &w.Alice;
-  if (g.player_char == "PAUL") return &w.Paul;
-  if (g.player_char == "MARC") return &w.Marc;
-  return nullptr;
-}
 
 // One row of the lip-sync table: the player's voice files and how the mouth follows them.
 struct LipSync {
@@ -243,8 +234,8 @@ std::string folder_of_place(const std::string& text) {
 
 void play_place_music() {
   for (int i = 0; i < 4; ++i) plat::do_events();
-  const std::string place = plat::ucase(g.place_dir);
-  const std::string scene = plat::ucase(g.scene_names[1]);
+  const std::string place = current_place();
+  const std::string scene = current_scene();
   for (const PlaceMusic& row : kPlaceMusic) {
     if (!plat::contains(place, row.place_word) || !row.when()) continue;
     if (row.then(scene) == kStop) return;

@@ -6,6 +6,7 @@
 #include "engine/save_format.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/introd.h"
@@ -19,8 +20,6 @@ namespace orv {
 namespace {
 
 constexpr int kStopStyle = 16;  // OK button and the stop icon
-
-bool in_laboratory() { return plat::contains(plat::ucase(g.place_dir), "LABO"); }
 
 // The temporary save and the laboratory checkpoint itself ("TempSaveLabo") have no checkpoint of
 // their own.
@@ -39,18 +38,12 @@ std::string slot_checkpoint(const std::string& slot_path) {
 
 void stop_sound_and_music(const std::string& silent_file) {
   play(silent_file, 0);
-  game().Midi.command("Stop");
-  game().Midi.command("Close");
+  stop_music();
 }
 
 void show_character_face() {
-  Game& w = game();
-  Image* face = nullptr;
-  if (g.player_char == "MARC") face = &w.Marc(0);
-  if (g.player_char == "ALIC") face = &w.Alice(0);
-  if (g.player_char == "PAUL") face = &w.Paul(0);
-  if (g.player_char == "MARI") face = &w.Marie(0);
-  if (face != nullptr) w.Portrait.set_picture(face->picture());
+  if (ControlArray<Image>* frames = portrait_frames())
+    game().Portrait.set_picture((*frames)(0).picture());
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ bool character_chosen() {
 
 void save_game(const std::string& path, const std::string& description) {
   // A slot saved inside the laboratory keeps the checkpoint of the way out that goes with it.
-  if (!is_temporary_save(path) && in_laboratory() && plat::file_exists(laboratory_checkpoint())) {
+  if (!is_temporary_save(path) && in_place("LABO") && plat::file_exists(laboratory_checkpoint())) {
     plat::copy_file(laboratory_checkpoint(), slot_checkpoint(path));
   }
   // Written beside the old file and renamed over it: a failed write leaves the old save whole.
@@ -125,7 +118,7 @@ void loadgame(const std::string& fic) {
   if (g.opt_expert_player == 0) g.plant_list_found = -1;
 
   // 7. A slot saved in the laboratory brings back its own way out.
-  if (in_laboratory() && !is_temporary_save(fic) && plat::file_exists(slot_checkpoint(fic))) {
+  if (in_place("LABO") && !is_temporary_save(fic) && plat::file_exists(slot_checkpoint(fic))) {
     plat::copy_file(slot_checkpoint(fic), laboratory_checkpoint());
   }
 
@@ -144,7 +137,7 @@ void loadgame(const std::string& fic) {
 
   // 11. The voices of the character, and Orvandesse's in the laboratory.
   sound_copy(g.player_char);
-  if (in_laboratory()) copy_dialog(0);
+  if (in_place("LABO")) copy_dialog(0);
 
   // 12. The place on the data disc as it is mounted now: a game saved with the disc in one drive
   // loads with it in another.

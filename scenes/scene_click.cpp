@@ -7,6 +7,7 @@
 #include "engine/pointer.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
+#include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/later.h"
@@ -19,11 +20,6 @@ namespace orv {
 namespace {
 
 using namespace rules;
-
-void stop_music() {
-  game().Midi.command("Stop");
-  game().Midi.command("Close");
-}
 
 // The chapter screen of the stage reached, then the next stage.
 void show_chapter(int16_t next_stage) {
@@ -75,7 +71,7 @@ void step_into(int zone, const std::string& sound) {
   plat::do_events();
   play(sound, 1);
   // The study's music stops when the player walks in with a sound of steps.
-  const std::string scene = plat::ucase(g.scene_names[1]);
+  const std::string scene = current_scene();
   if ((scene == "BUREAUCD" || scene == "BUREAU09") && g.house_music_on == 1) {
     stop_music();
     g.house_music_on = 0;
