@@ -48,15 +48,27 @@ enum KeyCode {
   kKeyMenu = 18,
   kKeyEscape = 27,
   kKeySpace = 32,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
   kKeyLeft = 37,
   kKeyUp = 38,
   kKeyRight = 39,
   kKeyDown = 40,
+  kKeyInsert = 45,
+  kKeyDelete = 46,
   kKeyF1 = 112,
   kKeyF2 = 113,
   kKeyF3 = 114,
   kKeyF4 = 115,
   kKeyF5 = 116,
+  kKeyF6 = 117,
+  kKeyF7 = 118,
+  kKeyF8 = 119,
+  kKeyF9 = 120,
+  kKeyF10 = 121,
+  kKeyF11 = 122,
   kKeyF12 = 123,
 };
 // Mouse pointer kinds (the original's MousePointer values that the game uses).
@@ -95,9 +107,27 @@ using KeyPressHandler = std::function<void(int& key_ascii)>;
 // while something holds them. Nothing when the file is missing or not a picture.
 Picture load_picture(std::string_view windows_path);
 
+// The pointer a control or a window asks for while the mouse is over it: a standard kind, or
+// kPointerCustom with its icon.
+class PointerSetting {
+ public:
+  int mouse_pointer() const { return mouse_pointer_; }
+  void set_mouse_pointer(int kind);
+  const Picture& mouse_icon() const { return mouse_icon_; }
+  void set_mouse_icon(Picture picture);
+
+ protected:
+  // Back to the default pointer and no icon (each load).
+  void reset_pointer();
+
+ private:
+  int mouse_pointer_ = kPointerDefault;
+  Picture mouse_icon_;
+};
+
 // ---- Controls -------------------------------------------------------------------------------
 
-class Control {
+class Control : public PointerSetting {
  public:
   enum class Kind { PictureBox, Image, Label, TextBox, ListBox, Shape, Line, Timer, Video, Midi };
 
@@ -143,11 +173,6 @@ class Control {
   // Front of its class (0) or back (1) among its container's controls.
   void zorder(int position = 0);
 
-  int mouse_pointer() const { return mouse_pointer_; }
-  void set_mouse_pointer(int kind);
-  const Picture& mouse_icon() const { return mouse_icon_; }
-  void set_mouse_icon(Picture picture);
-
   std::string tag;
 
   // Position of the control's top-left corner on the screen.
@@ -167,6 +192,9 @@ class Control {
 
  protected:
   void changed() const;  // something visible changed
+  // Game code gave the control a picture or emptied it: the trace says so (not while its window
+  // is being set up).
+  void trace_picture(const Picture& picture) const;
   void draw_children(Surface& target, const Rect& clip, int x, int y) const;
   virtual void geometry_changed() {}
 
@@ -182,8 +210,6 @@ class Control {
   size_t sequence_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true;
-  int mouse_pointer_ = kPointerDefault;
-  Picture mouse_icon_;
 };
 
 // Holds a picture and a persistent drawing surface; contains other controls.
@@ -438,7 +464,7 @@ class ControlArray {
 
 // ---- Windows --------------------------------------------------------------------------------
 
-class Form {
+class Form : public PointerSetting {
  public:
   explicit Form(std::string name);
   virtual ~Form();
@@ -475,10 +501,6 @@ class Form {
   bool key_preview = false;
   bool enabled() const { return enabled_; }
   void set_enabled(bool v);
-  int mouse_pointer() const { return mouse_pointer_; }
-  void set_mouse_pointer(int kind);
-  const Picture& mouse_icon() const { return mouse_icon_; }
-  void set_mouse_icon(Picture picture);
   std::string caption;
 
   // The controls of the window, in creation order.
@@ -553,8 +575,6 @@ class Form {
   uint32_t back_color_ = rgb(0, 0, 0);
   Picture picture_;
   bool enabled_ = true;
-  int mouse_pointer_ = kPointerDefault;
-  Picture mouse_icon_;
   bool loaded_ = false;
   bool visible_ = false;
   bool activated_ = false;

@@ -21,6 +21,8 @@ std::vector<Form*>& modal_stack();
 
 // Runs the event loop until `done` holds (or the program ends).
 void run_until(const std::function<bool()>& done);
+// The side in use, null before the first program or outside one.
+Backend* current_backend();
 
 // Something visible changed; the next repaint composes the screen again.
 void mark_dirty();
@@ -33,6 +35,10 @@ void add_timer(Timer* t);
 void remove_timer(Timer* t);
 // A window was unloaded: its notifications and pointer capture go.
 void forget_form(Form* form);
+// Its parts, each kept by its own concern: the deferred work of a window, the pointer capture
+// it holds.
+void drop_scheduled(Form* owner);
+void release_capture(Form* form);
 // A control is going away.
 void forget_control(Control* control);
 
@@ -43,7 +49,11 @@ int pointer_y();
 // The replay driver's `print`.
 std::optional<std::string> print_state(std::string_view name);
 
-// Drops every window, timer, notification and queued input (tests, program start).
+// Drops every window, notification, queued input and pointer capture (tests, program start);
+// timers stay registered with their windows. It resets each concern's state in one go:
 void reset_toolkit();
+void reset_event_loop();    // queued input, deferred work; the screen counts as changed
+void reset_input();         // pointer capture, the window of the key down
+void reset_window_stack();  // shown and modal windows
 
 }  // namespace plat::detail

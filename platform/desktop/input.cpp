@@ -40,17 +40,17 @@ int toolkit_key_code(int sdl_keycode, int sdl_scancode) {
     case SDLK_RALT:
       return kKeyMenu;
     case SDLK_PAGEUP:
-      return 33;
+      return kKeyPageUp;
     case SDLK_PAGEDOWN:
-      return 34;
+      return kKeyPageDown;
     case SDLK_END:
-      return 35;
+      return kKeyEnd;
     case SDLK_HOME:
-      return 36;
+      return kKeyHome;
     case SDLK_INSERT:
-      return 45;
+      return kKeyInsert;
     case SDLK_DELETE:
-      return 46;
+      return kKeyDelete;
     default:
       break;
   }

@@ -222,6 +222,12 @@ TEST(DesktopKeys, SdlKeysGiveTheToolkitsCodes) {
       {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
       {SDLK_LALT, SDL_SCANCODE_LALT, 18},
       {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
+      {SDLK_INSERT, SDL_SCANCODE_INSERT, 45},
+      {SDLK_HOME, SDL_SCANCODE_HOME, 36},
+      {SDLK_END, SDL_SCANCODE_END, 35},
+      {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 33},
+      {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 34},
+      {SDLK_F7, SDL_SCANCODE_F7, 118},
       // Letters by the layout: the French A key sits where an American keyboard has Q.
       {SDLK_a, SDL_SCANCODE_Q, 'A'},
       {SDLK_z, SDL_SCANCODE_W, 'Z'},
