@@ -1,10 +1,15 @@
 #include "engine/later.h"
 
+#include "engine/not_built.h"
+
 namespace orv {
 
-void aller_labo() {}
-void jump_carte() {}
-void progres() {}
-void get_event(int, int16_t& refused) { refused = 0; }
+void aller_labo() { not_built_yet("aller_labo"); }
+void jump_carte() { not_built_yet("jump_carte"); }
+void progres() { not_built_yet("progres"); }
+void get_event(int, int16_t& refused) {
+  not_built_yet("get_event");
+  refused = 0;
+}
 
 }  // namespace orv

@@ -1,7 +1,6 @@
 #include "engine/scene_file.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
@@ -12,24 +11,12 @@
 #include "scenes/later.h"
 
 namespace orv {
-
-// Tests only: told "play PATH FLAGS", "zones_update" and "app_dir" as txtopen does them. Declared
-// by the tests that set it.
-std::function<void(const std::string&)> txtopen_observer;
-
 namespace {
 
 constexpr int kMaxZones = 10;  // the zone arrays have room for ten
 
-void scene_sound(const std::string& path, int flags) {
-  if (txtopen_observer) txtopen_observer("play " + path + " " + std::to_string(flags));
-  play(path, flags);
-}
-
 void scene_rules() {
-  if (txtopen_observer) txtopen_observer("zones_update");
   zones_update();
-  if (txtopen_observer) txtopen_observer("app_dir");
   app_dir();
 }
 
@@ -71,12 +58,12 @@ void txtopen(const std::string& path) {
 
   // The river scenes' water runs under everything else, started before the arrival sound.
   std::string scene = current_scene();
-  if (scene == "RIVI09") scene_sound(g.install_dir + "sound\\eau16.wav", 9);
-  if (scene == "RIVI13" || scene == "RIVI12") scene_sound(g.install_dir + "sound\\eau.wav", 9);
+  if (scene == "RIVI09") play(g.install_dir + "sound\\eau16.wav", 9);
+  if (scene == "RIVI13" || scene == "RIVI12") play(g.install_dir + "sound\\eau.wav", 9);
 
   // ROGER10's arrival sound plays once, until the travel map re-arms it.
   if (g.scene_sounds[1] != "0" && !(scene == "ROGER10" && g.arrival_sound_played == -1)) {
-    scene_sound(g.install_dir + "sound\\" + g.scene_sounds[1], 1);
+    play(g.install_dir + "sound\\" + g.scene_sounds[1], 1);
     if (scene == "ROGER10") g.arrival_sound_played = -1;
   }
 

@@ -1,14 +1,16 @@
 #include "flow/later.h"
 
+#include "engine/not_built.h"
+
 namespace orv {
 
-void init_text() {}
-void show_title_menu() {}
-void assomer_start() {}
-void assomer_back() {}
-void assomer_salon() {}
-void game_end_ecu() {}
-void game_end6() {}
-void historique_new(int) {}
+void init_text() { not_built_yet("init_text"); }
+void show_title_menu() { not_built_yet("show_title_menu"); }
+void assomer_start() { not_built_yet("assomer_start"); }
+void assomer_back() { not_built_yet("assomer_back"); }
+void assomer_salon() { not_built_yet("assomer_salon"); }
+void game_end_ecu() { not_built_yet("game_end_ecu"); }
+void game_end6() { not_built_yet("game_end6"); }
+void historique_new(int) { not_built_yet("historique_new"); }
 
 }  // namespace orv

@@ -11,14 +11,12 @@
 #include "engine/pointer.h"
 #include "engine/state.h"
 #include "platform/app.h"
+#include "platform/backend.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 
 namespace orv {
-
-// The descriptor reader tells tests what it does.
-extern std::function<void(const std::string&)> txtopen_observer;
 
 namespace {
 
@@ -55,10 +53,6 @@ class Pointer : public testing::PlayScreenTest {
     w.Ikones(5).set_picture(picture_named("icons unlit"));
     set_zone(1, 100, 100, 200, 150);
     start_trace();
-  }
-  void TearDown() override {
-    txtopen_observer = nullptr;
-    PlayScreenTest::TearDown();
   }
 
   static const Picture& pointer() { return game().Plan(1).mouse_icon(); }
@@ -184,18 +178,20 @@ TEST_F(Pointer, TheArrowsShowTheirPicturesWhereTheyTurn) {
 
 TEST_F(Pointer, ASecondArrowClickDuringATurnIsIgnored) {
   g.scene_names[2] = "MAISON02";
-  int turns = 0;
-  txtopen_observer = [&](const std::string& what) {
-    if (what != "zones_update") return;
-    // A click that arrives while the turn lets events run.
-    if (++turns == 1) game().Image6_Click(3);
-  };
+  // The turn scene leads on to MAISON03: a second turn taken would end there.
+  machine.write("D:\\ozmire\\maison\\MAISON02.txt", "/\r\nMAISON02\r\n0\r\nMAISON03\r\n0\r\n");
+  // A click that arrives while the turn lets events run.
+  int nested = 0;
+  plat::schedule(plat::now_ms(), nullptr, [&] {
+    ++nested;
+    game().Image6_Click(3);
+  });
   game().Image6_Click(2);
-  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(nested, 1);
   EXPECT_EQ(g.scene_text_path, "D:\\ozmire\\maison\\MAISON02.txt");
   EXPECT_FALSE(game().arrow_busy);
   // A turn that the program ended in the middle of leaves the arrows free.
-  txtopen_observer = [](const std::string&) { plat::end_program(); };
+  plat::schedule(plat::now_ms(), nullptr, [] { plat::end_program(); });
   EXPECT_THROW(game().Image6_Click(2), plat::ProgramEnd);
   EXPECT_FALSE(game().arrow_busy);
 }

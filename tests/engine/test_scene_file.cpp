@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/not_built.h"
 #include "engine/scene_file.h"
 #include "engine/state.h"
 #include "platform/text.h"
+#include "platform/trace.h"
 #include "tests/fixtures.h"
 
 namespace orv {
-
-// What txtopen plays and which scene rules it runs (set by these tests only).
-extern std::function<void(const std::string&)> txtopen_observer;
 
 namespace {
 
@@ -29,9 +28,11 @@ class Txtopen : public ::testing::Test {
     machine_.use();
     g = GameState{};
     g.install_dir = "C:\\ORVANDESSE\\";
-    txtopen_observer = [this](const std::string& call) { calls_.push_back(call); };
   }
-  void TearDown() override { txtopen_observer = nullptr; }
+  void TearDown() override {
+    plat::trace::capture(false);
+    plat::trace::clear_captured();
+  }
 
   // Writes a descriptor of the given lines (CR LF after each) and reads it.
   Calls read(const std::string& name, const std::vector<std::string>& lines) {
@@ -40,14 +41,32 @@ class Txtopen : public ::testing::Test {
     machine_.write(kPlace + name + ".txt", text);
     return read_existing(name);
   }
+  // What txtopen played ("play PATH FLAGS", from the trace), then the scene rules it reached.
   Calls read_existing(const std::string& name) {
-    calls_.clear();
+    clear_reached_unbuilt();
+    plat::trace::clear_captured();
+    plat::trace::capture(true);
     txtopen(kPlace + name + ".txt");
-    return calls_;
+    plat::trace::capture(false);
+    Calls calls;
+    for (const std::string& event : testing::trace_events(plat::trace::captured()))
+      if (event.starts_with("sound ")) calls.push_back("play " + played(event));
+    for (const std::string& routine : reached_unbuilt()) calls.push_back(routine);
+    return calls;
+  }
+
+  // `sound "PATH" FLAGS` of the trace as "PATH FLAGS".
+  static std::string played(const std::string& event) {
+    std::string path;
+    size_t i = event.find('"') + 1;
+    for (; i < event.size() && event[i] != '"'; ++i) {
+      if (event[i] == '\\') ++i;
+      path += event[i];
+    }
+    return path + event.substr(i + 1);
   }
 
   testing::Machine machine_;
-  Calls calls_;
 };
 
 TEST_F(Txtopen, ReadsAZoneListWithBlanksAroundTheNumbers) {

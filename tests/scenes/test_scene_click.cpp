@@ -13,6 +13,7 @@
 #include "engine/scene_file.h"
 #include "engine/state.h"
 #include "platform/app.h"
+#include "platform/backend.h"
 #include "platform/image.h"
 #include "platform/trace.h"
 #include "scenes/scene_click.h"
@@ -20,9 +21,6 @@
 #include "tests/game_fixtures.h"
 
 namespace orv {
-
-// The descriptor reader tells tests what it does.
-extern std::function<void(const std::string&)> txtopen_observer;
 
 namespace {
 
@@ -112,10 +110,6 @@ class SceneClick : public testing::PlayScreenTest {
     write_scene(machine, "VOID", "*");
     enter("HALL");
     start_trace();
-  }
-  void TearDown() override {
-    txtopen_observer = nullptr;
-    PlayScreenTest::TearDown();
   }
 
   static long position(const std::string& event) {
@@ -388,11 +382,12 @@ TEST_F(SceneClick, TheChapterScreensComeInTheirOrderAndEachEndsItsClick) {
 
 TEST_F(SceneClick, ASecondMouseUpDuringAClickIsIgnored) {
   int nested = 0;
-  txtopen_observer = [&](const std::string& what) {
-    // Reading the target lets events run: a mouse-up on the zone of ROOM that leads back to
-    // HALL arrives meanwhile.
-    if (what == "zones_update" && nested++ == 0) game().Plan_MouseUp(1, kLeft, 0, 5, 5);
-  };
+  // Reading the target lets events run: a mouse-up on the zone of ROOM that leads back to HALL
+  // arrives meanwhile.
+  plat::schedule(plat::now_ms(), nullptr, [&] {
+    ++nested;
+    game().Plan_MouseUp(1, kLeft, 0, 5, 5);
+  });
   game().Plan_MouseUp(1, kLeft, 0, 150, 120);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(g.scene_names[1], "ROOM");
@@ -400,12 +395,11 @@ TEST_F(SceneClick, ASecondMouseUpDuringAClickIsIgnored) {
   EXPECT_FALSE(game().click_busy);
 
   // Once the click is over, the next one is taken.
-  txtopen_observer = nullptr;
   game().Plan_MouseUp(1, kLeft, 0, 5, 5);
   EXPECT_EQ(g.scene_names[1], "HALL");
 
   // Also when the program ended in the middle of the last one.
-  txtopen_observer = [](const std::string&) { plat::end_program(); };
+  plat::schedule(plat::now_ms(), nullptr, [] { plat::end_program(); });
   EXPECT_THROW(game().Plan_MouseUp(1, kLeft, 0, 150, 120), plat::ProgramEnd);
   EXPECT_FALSE(game().click_busy);
 }

@@ -66,16 +66,15 @@ std::vector<std::string> walk_of(const std::vector<std::string>& events) {
 }
 
 // Runs the game program on the machine with a script; returns its trace's events (the whole
-// trace in `text`).
+// trace in `text`, what it wrote on its standard streams in `output`).
 std::vector<std::string> replay(const Machine& machine, const std::vector<std::string>& lines,
-                                std::string& text) {
+                                std::string& text, std::string& output) {
   const std::string script = testing::temp_path("walk.script");
   const std::string trace = testing::temp_path("walk.trace");
   {
     std::ofstream out(script);
     for (const std::string& line : lines) out << line << "\n";
   }
-  std::string output;
   const int code = testing::run_program("/usr/bin/timeout",
                                         {"120", ORV_GAME_PROGRAM, "--root", machine.root(),
                                          "--headless", "--script", script, "--trace", trace},
@@ -104,7 +103,7 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   machine.write("C:\\ORVANDESSE\\SAVE\\TempSave", write_save_text(saved, "Labo", ""));
 
   std::string text;
-  const std::vector<std::string> events = replay(machine, kScript, text);
+  const std::vector<std::string> events = replay(machine, kScript, text, output);
   ASSERT_NE(std::find(events.begin(), events.end(), "load Game"), events.end())
       << "the title did not resume the saved game\n"
       << text;
@@ -119,6 +118,14 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
                       "LABO1", "LABO3", steps, "LABO1", steps, "LABO2", "LABO1", steps, "LABO2",
                       R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
       << text;
+
+  // The scene override rules are still to come: every descriptor read reaches them, and the run
+  // names them once on its standard error.
+  size_t named = 0;
+  for (size_t at = output.find("not built yet: zones_update\n"); at != std::string::npos;
+       at = output.find("not built yet: zones_update\n", at + 1))
+    ++named;
+  EXPECT_EQ(named, 1u) << output;
 }
 
 // The demo's ready start (the README's play command) opens on the play screen in the house,
@@ -132,8 +139,9 @@ TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
             0)
       << output;
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine, {"wait 3", "click 300 250", "wait 2", "print scene_names(1) player_char"}, text);
+  const std::vector<std::string> events =
+      replay(machine, {"wait 3", "click 300 250", "wait 2", "print scene_names(1) player_char"},
+             text, output);
   EXPECT_EQ(std::count(events.begin(), events.end(), "load Game"), 1) << text;
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
                           [](const std::string& e) { return e.rfind("msgbox", 0) == 0; }),
