@@ -19,7 +19,7 @@
 #include "platform/forms.h"
 #include "platform/internal.h"
 #include "platform/media.h"
-#include "platform/media_files.h"
+#include "tools/writers/media.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "tools/writers/images.h"
 
 // Every allocation of the program is counted: bytes in use now and the highest level reached.
 namespace {

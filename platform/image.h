@@ -32,13 +32,7 @@ using Picture = std::shared_ptr<const ImageData>;
 // never throws and never reads outside `bytes`.
 std::optional<ImageData> decode_image(std::span<const uint8_t> bytes);
 
-// Encoders used by screenshots, the demo generator and test fixtures.
-std::vector<uint8_t> encode_png(const ImageData& image);  // RGBA when has_alpha, else RGB
-std::vector<uint8_t> encode_bmp(const ImageData& image);  // 24-bit, bottom-up
-// A 32-bit cursor (CUR) or icon (ICO) with an AND mask taken from alpha.
-std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int hot_x, int hot_y);
-// An 8-bit GIF (palette built from the image's colours, at most 255 plus one transparent entry
-// for pixels whose alpha is 0); images with more colours are quantised.
-std::vector<uint8_t> encode_gif(const ImageData& image);
+// The PNG writer of screenshots: RGBA when has_alpha, else RGB. Empty for an empty image.
+std::vector<uint8_t> encode_png(const ImageData& image);
 
 }  // namespace plat

@@ -17,52 +17,26 @@ namespace fs = std::filesystem;
 
 namespace orv::testing {
 
-Machine::Machine() {
-  std::string tmpl = (fs::temp_directory_path() / "orv-machine-XXXXXX").string();
+namespace {
+
+// A new folder of the system's temporary folder, named `prefix` and six random characters.
+std::string fresh_folder(const std::string& prefix) {
+  std::string tmpl = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
   char* made = ::mkdtemp(tmpl.data());
-  root_ = made ? made : tmpl;
-  fs::create_directories(root_ + "/c/WINDOWS");
-  fs::create_directories(root_ + "/c/ORVANDESSE");
+  return made ? made : tmpl;
+}
+
+}  // namespace
+
+Machine::Machine() : MachineFolder(fresh_folder("orv-machine-")) {
+  fs::create_directories(root() + "/c/WINDOWS");
+  fs::create_directories(root() + "/c/ORVANDESSE");
 }
 
 Machine::~Machine() {
   std::error_code ec;
-  fs::remove_all(root_, ec);
+  fs::remove_all(root(), ec);
 }
-
-std::string Machine::host(const std::string& windows_path) const {
-  std::string p = windows_path;
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  std::string drive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(p[0]))));
-  std::string rest = p.size() > 2 ? p.substr(2) : "";
-  std::string out = root_ + "/" + drive + rest;
-  return out;
-}
-
-void Machine::write(const std::string& windows_path, const std::string& bytes) const {
-  std::string h = host(windows_path);
-  fs::create_directories(fs::path(h).parent_path());
-  std::ofstream(h, std::ios::binary) << bytes;
-}
-
-void Machine::write(const std::string& windows_path, const std::vector<uint8_t>& bytes) const {
-  write(windows_path, std::string(bytes.begin(), bytes.end()));
-}
-
-std::string Machine::read(const std::string& windows_path) const {
-  return read_host_file(host(windows_path));
-}
-
-bool Machine::exists(const std::string& windows_path) const {
-  return fs::exists(host(windows_path));
-}
-
-void Machine::add_drive(char letter) const {
-  fs::create_directories(root_ + "/" + static_cast<char>(std::tolower(letter)));
-}
-
-void Machine::use() const { plat::set_machine_root(root_); }
 
 int run_program(const std::string& program, const std::vector<std::string>& args,
                 std::string* output) {
@@ -99,13 +73,7 @@ std::string read_host_file(const std::string& host_path) {
 }
 
 std::string temp_path(const std::string& name) {
-  static std::string dir = [] {
-    std::string tmpl = (fs::temp_directory_path() / "orv-test-XXXXXX").string();
-    char* made = ::mkdtemp(tmpl.data());
-    std::string d = made ? made : tmpl;
-    std::atexit([] {});
-    return d;
-  }();
+  static const std::string dir = fresh_folder("orv-test-");
   return dir + "/" + name;
 }
 

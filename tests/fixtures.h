@@ -6,30 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tools/writers/machine_folder.h"
+
 namespace orv::testing {
 
 // A fresh machine folder under the system's temporary folder, removed when destroyed. Drive C:
 // exists with C:\WINDOWS and C:\ORVANDESSE.
-class Machine {
+class Machine : public plat::MachineFolder {
  public:
   Machine();
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
-
-  const std::string& root() const { return root_; }
-  // Host path of a Windows path of this machine ("C:\x\y" -> ROOT/c/x/y), folders created.
-  std::string host(const std::string& windows_path) const;
-  void write(const std::string& windows_path, const std::string& bytes) const;
-  void write(const std::string& windows_path, const std::vector<uint8_t>& bytes) const;
-  std::string read(const std::string& windows_path) const;
-  bool exists(const std::string& windows_path) const;
-  void add_drive(char letter) const;
-  // Makes this machine the platform's machine for calls made directly by the test.
-  void use() const;
-
- private:
-  std::string root_;
 };
 
 // Runs a program of the build with arguments; returns its exit code; its output in `output`.

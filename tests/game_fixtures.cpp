@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/image.h"
 #include "platform/trace.h"
+#include "tools/writers/images.h"
 
 namespace orv::testing {
 

@@ -10,10 +10,10 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "platform/app.h"
-#include "platform/image.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
 
 namespace orv {
 namespace {

@@ -17,11 +17,12 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
-#include "platform/media_files.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
+#include "tools/writers/media.h"
 
 namespace orv {
 namespace {

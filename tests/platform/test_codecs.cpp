@@ -17,6 +17,7 @@
 // clang-format on
 
 #include "platform/image.h"
+#include "tools/writers/images.h"
 
 namespace plat {
 namespace {

@@ -21,8 +21,8 @@
 #include "platform/forms.h"
 #include "platform/internal.h"
 #include "platform/media.h"
-#include "platform/media_files.h"
 #include "tests/fixtures.h"
+#include "tools/writers/media.h"
 
 // The system's window and sound libraries keep allocations past their shutdown (dbus, the X
 // drivers they load and unload again): under the sanitizers the leak check stays on for every

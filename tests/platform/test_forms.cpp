@@ -11,9 +11,9 @@
 #include "platform/backend.h"
 #include "platform/forms.h"
 #include "platform/media.h"
-#include "platform/media_files.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tools/writers/media.h"
 
 namespace plat {
 namespace {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/image.h"
-#include "platform/media_files.h"
 #include "tests/fixtures.h"
+#include "tools/writers/images.h"
+#include "tools/writers/media.h"
 
 namespace plat {
 namespace {

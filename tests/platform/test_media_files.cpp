@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/media_files.h"
+#include "tools/writers/media.h"
 
 namespace plat {
 namespace {

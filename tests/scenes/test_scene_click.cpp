@@ -19,6 +19,7 @@
 #include "scenes/scene_click.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
 
 namespace orv {
 

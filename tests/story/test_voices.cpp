@@ -15,6 +15,7 @@
 #include "story/voices.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
 
 namespace orv {
 namespace {

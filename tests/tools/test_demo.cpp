@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/save_format.h"
 #include "engine/state.h"
 #include "platform/text.h"
 #include "tests/fixtures.h"
+#include "tools/demo/demo_data.h"
 
 namespace orv {
 namespace {
@@ -92,7 +92,6 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
             0)
       << output;
   // Automatic launch on, and a game left in the laboratory: the title goes straight to it.
-  machine.write("C:\\WINDOWS\\_1st._", " 1\r\n 1\r\n 1\r\n 0\r\n");
   GameState saved;
   saved.player_char = "MARI";
   saved.place_dir = "D:\\ozmire\\labo\\";
@@ -100,7 +99,7 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   saved.selected_slot = -1;
   saved.inventory.fill(-1);
   saved.inventory_last = -1;
-  machine.write("C:\\ORVANDESSE\\SAVE\\TempSave", write_save_text(saved, "Labo", ""));
+  demo::write_ready_start(machine, saved);
 
   std::string text;
   const std::vector<std::string> events = replay(machine, kScript, text, output);

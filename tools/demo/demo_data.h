@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/state.h"
 #include "platform/image.h"
+#include "tools/writers/machine_folder.h"
 
 namespace demo {
 
@@ -20,27 +22,18 @@ struct Canvas {
   plat::ImageData image;
 };
 
-// Writes files of the machine folder by Windows path.
-class Machine {
- public:
-  explicit Machine(std::string root);
-  std::string host(const std::string& windows_path) const;
-  void write(const std::string& windows_path, const std::vector<uint8_t>& bytes) const;
-  void write_text(const std::string& windows_path, const std::vector<std::string>& lines) const;
-  void folder(const std::string& windows_path) const;
-  // A link to a host file (a copy where links cannot be made).
-  void link(const std::string& windows_path, const std::string& target) const;
-
- private:
-  std::string root_;
-};
+// The machine folder the demo is written into.
+using Machine = plat::MachineFolder;
 
 // One part of the demo data: (machine, game program, launcher program; both may be empty).
 using Part = void (*)(const Machine&, const std::string&, const std::string&);
 // Every part, in the order they are written.
 const std::vector<Part>& parts();
 
-// The options with the automatic resume on and a temporary save in the house (--ready).
-void write_ready_start(const Machine& m);
+// A ready start: the options with the automatic resume on, and `saved` as the temporary save,
+// so that the game opens straight on the play screen where `saved` stands.
+void write_ready_start(const Machine& m, const orv::GameState& saved);
+// The demo's own (--ready): Mari in the house, in MAISON01 turned towards MAISON02.
+orv::GameState ready_game();
 
 }  // namespace demo

@@ -2,8 +2,9 @@
 // music, and the Windows directory.
 #include <string>
 
-#include "platform/media_files.h"
 #include "tools/demo/demo_data.h"
+#include "tools/writers/images.h"
+#include "tools/writers/media.h"
 
 namespace demo {
 namespace {
@@ -27,6 +28,7 @@ struct Scene {
 
 // The demo's scenes: a few rooms of the laboratory and of the house, joined by their zones.
 const std::vector<Scene>& scenes() {
+  // clang-format off
   static const std::vector<Scene> all = {
       {"labo", "LABO1", "+", "0", "LABO2", "0",
        {{200, 120, 440, 400, "LABO3", "pas.wav"}, {20, 300, 150, 470, "LABO2", "0"}},
@@ -42,6 +44,7 @@ const std::vector<Scene>& scenes() {
       {"maison", "MAISON02", "+", "0", "MAISON01", "0",
        {{100, 100, 540, 380, "MAISON01", "pas.wav"}}, 0xFF405060, 0xFF202830},
   };
+  // clang-format on
   return all;
 }
 

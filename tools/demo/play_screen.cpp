@@ -4,8 +4,8 @@
 // screenshot shows which part is where. Also the loading bar's background.
 #include <string>
 
-#include "platform/image.h"
 #include "tools/demo/demo_data.h"
+#include "tools/writers/images.h"
 
 namespace demo {
 namespace {

@@ -10,10 +10,14 @@
 
 namespace demo {
 
-void write_ready_start(const Machine& m) {
+void write_ready_start(const Machine& m, const orv::GameState& saved) {
   // Fast scroll, automatic resume, automatic resolution, beginner.
   m.write_text("C:\\WINDOWS\\_1st._", {"1", "1", "1", "0"});
+  m.write("C:\\ORVANDESSE\\SAVE\\TempSave",
+          plat::utf8_to_cp1252(orv::write_save_text(saved, "temp", "")));
+}
 
+orv::GameState ready_game() {
   orv::GameState s;
   orv::nouveau_jeu_record(s);
   s.disc_dir = "D:\\ozmire\\";
@@ -27,8 +31,7 @@ void write_ready_start(const Machine& m) {
   s.scene_names[1] = "MAISON01";
   s.scene_names[2] = "MAISON02";
   s.scene_kind = "+";
-  const std::string text = plat::utf8_to_cp1252(orv::write_save_text(s, "temp", ""));
-  m.write("C:\\ORVANDESSE\\SAVE\\TempSave", std::vector<uint8_t>(text.begin(), text.end()));
+  return s;
 }
 
 }  // namespace demo

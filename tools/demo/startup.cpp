@@ -1,8 +1,8 @@
 // The title window's picture. The options file "_1st._" is left out on purpose: the demo's
 // first run is a first run (default options written, the introduction video played); the runs
 // after it read the options and start the title music.
-#include "platform/image.h"
 #include "tools/demo/demo_data.h"
+#include "tools/writers/images.h"
 
 namespace demo {
 

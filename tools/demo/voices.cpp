@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_files.h"
 #include "tools/demo/demo_data.h"
+#include "tools/writers/media.h"
 
 namespace demo {
 namespace {
