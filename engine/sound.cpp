@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/game.h"
+#include "engine/rules.h"
 #include "engine/scene_questions.h"
 #include "engine/state.h"
 #include "platform/app.h"
@@ -15,6 +17,8 @@
 
 namespace orv {
 namespace {
+
+using namespace rules;
 
 // One row of the lip-sync table: the player's voice files and how the mouth follows them.
 struct LipSync {
@@ -72,92 +76,45 @@ void start_music(std::string_view name) {
   play_midi(g.music_path);
 }
 
-// The place music table: the first row whose place word is in P (the upper-cased place folder)
-// and whose condition holds acts; an action that returns kGoOn lets the rows below be tried too.
-enum Next { kStop, kGoOn };
-struct PlaceMusic {
-  std::string_view place_word;
-  bool (*when)();
-  Next (*then)(const std::string& scene);
-};
+// The information centre: marked reached, the laboratory's exit closed, its music started.
+void information_centre_music() {
+  g.lab_exit_open = 0;
+  g.inter_reached = -1;
+  start_music("odeharp.mid");
+}
 
-bool always() { return true; }
+void house_music() {
+  g.house_music_on = 1;
+  start_music("marie.mid");
+}
 
-constexpr PlaceMusic kPlaceMusic[] = {
-    {"INTER", always,
-     [](const std::string&) {
-       g.lab_exit_open = 0;
-       g.inter_reached = -1;
-       start_music("odeharp.mid");
-       return kStop;
-     }},
-    {"LABO", [] { return g.prologue_done == 0; },
-     [](const std::string&) {
-       if (g.place_locked != -1) play_wave(install_sound("strange.wav"), 11);
-       return kStop;
-     }},
-    {"MORLAND", always,
-     [](const std::string&) {
-       start_music("morland.mid");
-       return kStop;
-     }},
-    {"ROUILLE", always,
-     [](const std::string&) {
-       if (g.rouil14a_seen == 0) start_music("relig.mid");
-       return kStop;
-     }},
-    {"CHATEAU", always,
-     [](const std::string&) {
-       start_music("castle.mid");
-       return kGoOn;
-     }},
-    {"VIRGIN", always,
-     [](const std::string&) {
-       if (g.place_locked == -1) return kStop;
-       play_wave(install_sound("vierge.wav"), 9);
-       return kGoOn;
-     }},
-    {"MAXIME", always,
-     [](const std::string&) {
-       start_music("slow.mid");
-       return kGoOn;
-     }},
-    {"MARTIN", always,
-     [](const std::string&) {
-       start_music("odepizzi.mid");
-       return kGoOn;
-     }},
-    {"STPAUL", always,
-     [](const std::string&) {
-       start_music("odeorgan.mid");
-       return kGoOn;
-     }},
-    {"ARCHER", always,
-     [](const std::string& scene) {
-       if (g.igor_in_cave == 0) start_music("odeharp.mid");
-       if (scene == "ZOOMDORT" || scene == "DORT_PIERRES")
-         play_wave(install_sound("igoronfl.wav"), 9);
-       return kGoOn;
-     }},
-    {"VERO", [] { return g.rouille_knockout_done == 0; },
-     [](const std::string&) {
-       if (g.place_locked == -1) return kStop;
-       play_wave(install_sound("vero.wav"), 1);
-       return kGoOn;
-     }},
-    {"MAISON", always,
-     [](const std::string& scene) {
-       if (plat::contains(scene, "MAISIN")) {
-         g.house_music_on = 1;
-         start_music("marie.mid");
-       }
-       if (plat::contains(scene, "BUREAU") && g.visit_mode == 0 && g.second_visit_stage == 0) {
-         g.house_music_on = 1;
-         start_music("marie.mid");
-       }
-       return kStop;
-     }},
+bool place_locked() { return g.place_locked == -1; }
+
+// The place music: every row that holds acts, in order, until one ends. Keys look at the place
+// folder and the scene shown.
+// clang-format off
+const std::vector<Rule> kPlaceMusic = {
+    // number, key, zone, when, then do, and the music ...
+    {1,  Place("INTER"),   AnyZone, nullptr, information_centre_music, Ends},
+    {2,  Place("LABO"),    AnyZone, [] { return g.prologue_done == 0 && !place_locked(); }, [] { play_wave(install_sound("strange.wav"), 11); }, Ends},
+    {2,  Place("LABO"),    AnyZone, [] { return g.prologue_done == 0; }, nullptr, Ends},
+    {3,  Place("MORLAND"), AnyZone, nullptr, [] { start_music("morland.mid"); }, Ends},
+    {4,  Place("ROUILLE"), AnyZone, [] { return g.rouil14a_seen == 0; }, [] { start_music("relig.mid"); }, Ends},
+    {4,  Place("ROUILLE"), AnyZone, nullptr, nullptr, Ends},
+    {5,  Place("CHATEAU"), AnyZone, nullptr, [] { start_music("castle.mid"); }, GoesOn},
+    {6,  Place("VIRGIN"),  AnyZone, place_locked, nullptr, Ends},
+    {6,  Place("VIRGIN"),  AnyZone, nullptr, [] { play_wave(install_sound("vierge.wav"), 9); }, GoesOn},
+    {7,  Place("MAXIME"),  AnyZone, nullptr, [] { start_music("slow.mid"); }, GoesOn},
+    {8,  Place("MARTIN"),  AnyZone, nullptr, [] { start_music("odepizzi.mid"); }, GoesOn},
+    {9,  Place("STPAUL"),  AnyZone, nullptr, [] { start_music("odeorgan.mid"); }, GoesOn},
+    {10, Place("ARCHER"),  AnyZone, [] { return g.igor_in_cave == 0; }, [] { start_music("odeharp.mid"); }, GoesOn},
+    {11, Scene("ZOOMDORT", "DORT_PIERRES").in("ARCHER"), AnyZone, nullptr, [] { play_wave(install_sound("igoronfl.wav"), 9); }, GoesOn},
+    {12, Place("VERO"),    AnyZone, [] { return g.rouille_knockout_done == 0 && place_locked(); }, nullptr, Ends},
+    {12, Place("VERO"),    AnyZone, [] { return g.rouille_knockout_done == 0; }, [] { play_wave(install_sound("vero.wav"), 1); }, GoesOn},
+    {13, SceneContains("MAISIN").in("MAISON"), AnyZone, nullptr, house_music, GoesOn},
+    {14, SceneContains("BUREAU").in("MAISON"), AnyZone, [] { return g.visit_mode == 0 && g.second_visit_stage == 0; }, house_music, GoesOn},
 };
+// clang-format on
 
 // Place words of a saved place folder and the folder each gives on the current disc.
 constexpr std::pair<std::string_view, std::string_view> kPlaceFolders[] = {
@@ -234,12 +191,7 @@ std::string folder_of_place(const std::string& text) {
 
 void play_place_music() {
   for (int i = 0; i < 4; ++i) plat::do_events();
-  const std::string place = current_place();
-  const std::string scene = current_scene();
-  for (const PlaceMusic& row : kPlaceMusic) {
-    if (!plat::contains(place, row.place_word) || !row.when()) continue;
-    if (row.then(scene) == kStop) return;
-  }
+  run_rules(kPlaceMusic);
 }
 
 }  // namespace orv
