@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include <type_traits>
+
 namespace orv {
 
 Game::Game()
@@ -127,6 +129,88 @@ Game::Game()
 Game& game() {
   static Game window;
   return window;
+}
+
+namespace {
+
+// A member of the play screen's own state, read as a number: true and false as -1 and 0.
+template <auto Member>
+int32_t read_member(const Game& w) {
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(w.*Member)>, bool>)
+    return (w.*Member) ? -1 : 0;
+  else
+    return w.*Member;
+}
+
+struct ScreenField {
+  std::string_view name;
+  int32_t (*read)(const Game& w);
+};
+
+// clang-format off
+#define ORV_SCREEN_FIELD(member) ScreenField{#member, &read_member<&Game::member>}
+
+// The play screen's own state that rules test, in the order of the window's members.
+constexpr ScreenField kScreenFields[] = {
+    ORV_SCREEN_FIELD(click_busy),
+    ORV_SCREEN_FIELD(arrow_busy),
+    ORV_SCREEN_FIELD(clicked_zone),
+    ORV_SCREEN_FIELD(pan_step),
+    ORV_SCREEN_FIELD(mouth_flaps),
+    ORV_SCREEN_FIELD(face_changed),
+    ORV_SCREEN_FIELD(smoke_frame),
+    ORV_SCREEN_FIELD(meter_frame),
+    ORV_SCREEN_FIELD(meter_target),
+    ORV_SCREEN_FIELD(meter_step),
+    ORV_SCREEN_FIELD(meter_reached),
+    ORV_SCREEN_FIELD(fire_frame),
+    ORV_SCREEN_FIELD(load_failed),
+    ORV_SCREEN_FIELD(escape_clicks),
+    ORV_SCREEN_FIELD(playing_meanwhile),
+    ORV_SCREEN_FIELD(playing_car),
+    ORV_SCREEN_FIELD(water_object),
+    ORV_SCREEN_FIELD(playing_camcorder),
+    ORV_SCREEN_FIELD(playing_igor_sleep),
+    ORV_SCREEN_FIELD(playing_appearance),
+    ORV_SCREEN_FIELD(playing_to_end),
+    ORV_SCREEN_FIELD(playing_enigma),
+    ORV_SCREEN_FIELD(playing_tabac),
+    ORV_SCREEN_FIELD(playing_inter),
+    ORV_SCREEN_FIELD(playing_arrest),
+    ORV_SCREEN_FIELD(playing_salle_in),
+    ORV_SCREEN_FIELD(playing_salle_out),
+    ORV_SCREEN_FIELD(playing_in),
+    ORV_SCREEN_FIELD(playing_out),
+    ORV_SCREEN_FIELD(playing_tele),
+    ORV_SCREEN_FIELD(playing_tele_empty),
+    ORV_SCREEN_FIELD(playing_escape),
+    ORV_SCREEN_FIELD(door_followup),
+    ORV_SCREEN_FIELD(playing_pendulum),
+    ORV_SCREEN_FIELD(playing_kidnap),
+    ORV_SCREEN_FIELD(cinematic_busy),
+    ORV_SCREEN_FIELD(tabac_face_pos),
+    ORV_SCREEN_FIELD(entering_lab),
+    ORV_SCREEN_FIELD(jail_end),
+    ORV_SCREEN_FIELD(enigma_end),
+    ORV_SCREEN_FIELD(bad_way_end),
+    ORV_SCREEN_FIELD(bad_pentacle_end),
+    ORV_SCREEN_FIELD(police_ending),
+    ORV_SCREEN_FIELD(lab_marks_complete),
+    ORV_SCREEN_FIELD(wake_kind),
+    ORV_SCREEN_FIELD(next_node),
+    ORV_SCREEN_FIELD(dialog_node),
+    ORV_SCREEN_FIELD(dialog_open),
+};
+// clang-format on
+
+#undef ORV_SCREEN_FIELD
+
+}  // namespace
+
+std::optional<std::string> format_play_screen_field(std::string_view name) {
+  for (const ScreenField& field : kScreenFields)
+    if (field.name == name) return std::to_string(field.read(game()));
+  return std::nullopt;
 }
 
 ProgressBar::ProgressBar() : plat::Form("Progress_Bar"), Picture1(*this, "Picture1") {}

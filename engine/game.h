@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms.h"
 #include "platform/media.h"
@@ -120,13 +122,30 @@ class Game : public plat::Form {
   // Loading
   int16_t load_failed = 0;  // flag: the save could not be opened
   int16_t escape_clicks = 0;
-  // Video flags (flags: -1 set, 0 clear)
-  int16_t playing_meanwhile = 0, playing_car = 0, water_object = 0, playing_camcorder = 0,
-          playing_igor_sleep = 0, playing_appearance = 0, playing_to_end = 0, playing_enigma = 0,
-          playing_tabac = 0, playing_inter = 0, playing_arrest = 0, playing_salle_in = 0,
-          playing_salle_out = 0, playing_in = 0, playing_out = 0, playing_tele = 0,
-          playing_tele_empty = 0, playing_escape = 0, door_followup = 0, playing_pendulum = 0,
-          playing_kidnap = 0;
+  // Video flags: each names the video playing (-1 set, 0 clear); the video's end runs the
+  // follow-up of the first one set, and an ending video sets none.
+  int16_t playing_meanwhile = 0;   // a "meanwhile" interlude; the place music starts again
+  int16_t playing_car = 0;         // the roadside car event; the player is thrown back home
+  int16_t water_object = 0;        // not a flag: the object poured into the water (11, 2 or 8)
+  int16_t playing_camcorder = 0;   // the camcorder's screen
+  int16_t playing_igor_sleep = 0;  // Igor asleep; the scene ZOOMDORT follows
+  int16_t playing_appearance = 0;  // the appearance before a conversation, which follows
+  int16_t playing_to_end = 0;      // N5enter.avi; the final puzzle follows
+  int16_t playing_enigma = 0;      // a laboratory enigma; its puzzle follows (enigma 3 loops)
+  int16_t playing_tabac = 0;       // the tobacco shop; the newspaper is taken
+  int16_t playing_inter = 0;       // into the information centre
+  int16_t playing_arrest = 0;      // the arrest; the police interrogation follows
+  int16_t playing_salle_in = 0;    // labo5.avi; the scene SALLE5 follows
+  int16_t playing_salle_out = 0;   // 5labo.avi; the scene LABO1 follows
+  int16_t playing_in = 0;          // true.avi; the scene FINC1 follows
+  int16_t playing_out = 0;         // exit.avi; the scene DAREK2 follows
+  int16_t playing_tele = 0;        // the house television with the cassette
+  int16_t playing_tele_empty = 0;  // the house television without it
+  int16_t playing_escape = 0;      // the escape after the murder
+  int16_t door_followup = 0;       // not a flag: after the door video, 1 the prologue's chapter
+                                   // screen, 2 back to the laboratory checkpoint
+  int16_t playing_pendulum = 0;    // a knock-out interlude; the wake-up follows
+  int16_t playing_kidnap = 0;      // the kidnapping; the opening conversation goes on
   int16_t cinematic_busy = 0;
   int32_t tabac_face_pos = 0;
   std::array<int16_t, 16> inventory_backup{};
@@ -169,6 +188,11 @@ class Game : public plat::Form {
 
 // The play screen (one instance for the whole run).
 Game& game();
+
+// The play screen's own state by name, for the replay driver's `print` ("clicked_zone",
+// "escape_clicks", "click_busy", the video and end flags ...): integers in decimal, the true or
+// false members as -1 or 0. Nothing for a name it does not have.
+std::optional<std::string> format_play_screen_field(std::string_view name);
 
 // The loading-progress window.
 class ProgressBar : public plat::Form {

@@ -1,5 +1,6 @@
 #include "engine/program.h"
 
+#include "engine/game.h"
 #include "engine/state.h"
 #include "flow/introd.h"
 
@@ -8,7 +9,11 @@ namespace orv {
 int run_game_program(const plat::ProgramOptions& options) {
   auto& info = plat::app_info();
   info.title = "L'Orvandesse";
-  plat::set_state_printer([](std::string_view name) { return format_field(name); });
+  // The record's fields first, then the play screen's own.
+  plat::set_state_printer([](std::string_view name) {
+    std::optional<std::string> value = format_field(name);
+    return value ? value : format_play_screen_field(name);
+  });
   return plat::run_program(options, [] { introd().load(); });
 }
 

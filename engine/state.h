@@ -54,9 +54,9 @@ struct GameState {
 
   // --- Place, scene and zones (filled by txtopen) ---
   std::string place_dir;                    // disc_dir, the place folder and a backslash
-  std::array<std::string, 3> scene_names;   // (1) current scene, (2) turn scene
+  std::array<std::string, 3> scene_names;   // (1) current_scene, (2) turn_scene
   std::string scene_kind;                   // "+", "/", "*" or "-"
-  std::array<std::string, 3> scene_sounds;  // (1) arrival, (2) turn; "0" = none
+  std::array<std::string, 3> scene_sounds;  // (1) arrival_sound, (2) turn_sound; "0" = none
   int16_t zone_count = 0;                   // 0 to 10
   std::string zone_count_text;              // raw text of the descriptor's zone-count line
   std::array<std::array<int16_t, 11>, 5> zone_rects{};  // (1..4, i) = x1, y1, x2, y2 of zone i
@@ -188,10 +188,10 @@ struct GameState {
   int16_t flasks_held = 0;
   int16_t gate_object_used = 0;
   int16_t goblets_held = 0;
-  int16_t grim04_seen = 0;  // a new game keeps it
+  int16_t grim04_seen = 0;
   int16_t ligu_hole_opened = 0;
   int16_t house_plan_taken = 0;
-  int16_t igor_in_cave = 0;  // a new game keeps it
+  int16_t igor_in_cave = 0;
   int16_t igor_shadow_seen = 0;
   int16_t igor_wants_stones = 0;
   int16_t image_lever_down = 0;
@@ -235,7 +235,7 @@ struct GameState {
   int16_t pentagon_held = 0;
   int16_t pentagram_held = 0;
   int16_t pfo_seen = 0;
-  int16_t plant_list_found = 0;  // a beginner starts with it set
+  int16_t plant_list_found = 0;
   int16_t prologue_done = 0;
   int16_t rouil14a_seen = 0;
   int16_t rouille_knockout_done = 0;
@@ -285,9 +285,10 @@ struct GameState {
 // The one record of the running game.
 extern GameState g;
 
-// Gives a new game its starting values: every field that has a new-game value gets it and every
-// other field keeps its own (the character, the place and scene, the paths, the options and a few
-// story flags carry over from one game to the next in the same run).
+// Gives a new game its starting values (the field table's new-game column, then the element
+// rules): every field that has a new-game value gets it and every other field keeps its own (the
+// character, the place and scene, the paths, the options and a few story flags carry over from
+// one game to the next in the same run).
 void nouveau_jeu_record(GameState& s);
 
 // ---------------------------------------------------------------------------------------------
@@ -295,12 +296,25 @@ void nouveau_jeu_record(GameState& s);
 
 enum class FieldType { kInt16, kInt32, kFloat, kText };
 
+// What a new game does to a field: keeps it, gives every element one value, or leaves it to the
+// element rules of nouveau_jeu_record (the inventory, the clues).
+struct NewGame {
+  enum Kind : uint8_t { kKept, kValue, kOwnRule };
+  Kind kind;
+  int16_t value;  // kValue: the value of every element
+
+  constexpr NewGame(int new_value)  // NOLINT: the table writes the bare value
+      : kind(kValue), value(static_cast<int16_t>(new_value)) {}
+  constexpr explicit NewGame(Kind k) : kind(k), value(0) {}
+};
+
 struct FieldInfo {
   std::string_view name;
   FieldType type;
   int count1;  // elements of the first index; 0 for a single value
   int count2;  // elements of the second index; 0 unless the field has two
   void* (*element)(GameState& s, int i, int j);
+  NewGame new_game;
 
   bool is_text() const { return type == FieldType::kText; }
   int index_count() const { return count1 == 0 ? 0 : (count2 == 0 ? 1 : 2); }
@@ -324,7 +338,9 @@ const FieldInfo* find_field(std::string_view name);
 
 // Prints "name", "name(i)" or "name(i,j)": integers in decimal, floats in shortest form, texts in
 // double quotes with \" and \\ escaped; an array without index prints as (v0,v1,...), one index
-// into a two-index array prints that row. Nothing for an unknown name or an index out of range.
+// into a two-index array prints that row. The scene state's own names stand for their elements:
+// current_scene for scene_names(1), turn_scene for scene_names(2), arrival_sound and turn_sound
+// for scene_sounds(1) and (2). Nothing for an unknown name or an index out of range.
 std::optional<std::string> format_field(const GameState& s, std::string_view expr);
 std::optional<std::string> format_field(std::string_view expr);  // of g
 

@@ -1,6 +1,7 @@
 #include "tests/game_fixtures.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/game.h"
 #include "engine/state.h"
@@ -28,6 +29,32 @@ void load_fresh_play_screen(const std::string& player_char) {
   g.disc_dir = "D:\\OZMIRE\\";
   g.player_char = player_char;
   game().load();
+}
+
+GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,
+                       const std::vector<std::string>& options, int limit_s) {
+  static int runs = 0;
+  const std::string name = "replay" + std::to_string(++runs);
+  const std::string script_path = temp_path(name + ".script");
+  const std::string trace_path = temp_path(name + ".trace");
+  {
+    std::ofstream out(script_path);
+    for (const std::string& line : script) out << line << "\n";
+  }
+  std::vector<std::string> args = {std::to_string(limit_s),
+                                   ORV_GAME_PROGRAM,
+                                   "--root",
+                                   machine.root(),
+                                   "--headless",
+                                   "--script",
+                                   script_path,
+                                   "--trace",
+                                   trace_path};
+  args.insert(args.end(), options.begin(), options.end());
+  GameReplay replay;
+  replay.exit_code = run_program("/usr/bin/timeout", args, &replay.output);
+  replay.trace = read_host_file(trace_path);
+  return replay;
 }
 
 void PlayScreenTest::SetUp() { machine.add_drive('D'); }

@@ -20,6 +20,17 @@ int progress_bar_end();
 // `player_char`, then the play screen's load; inside a running program.
 void load_fresh_play_screen(const std::string& player_char = "");
 
+// The game program run headless on the machine with a script (and further options such as
+// "--screen WxH"), under a time limit of `limit_s` seconds: its exit code, its trace and what it
+// wrote on its standard streams.
+struct GameReplay {
+  int exit_code = -1;
+  std::string trace;
+  std::string output;
+};
+GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,
+                       const std::vector<std::string>& options = {}, int limit_s = 60);
+
 // The play screen's tests: a machine of their own with the data disc's drive D, and the play
 // screen either loaded fresh in a program run in-process (`run`) or driven directly in the test's
 // own process (`drive_directly`). After each test the trace is no longer captured and no click,

@@ -14,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 
 namespace orv {
 namespace {
@@ -42,19 +43,9 @@ void prepare(const Machine& m, const char* options = kDefaultOptions.c_str()) {
 // Runs the game program headless; its trace events without times.
 Events run_game(const Machine& m, const std::vector<std::string>& script,
                 const std::vector<std::string>& display = {}) {
-  static int runs = 0;
-  const std::string name = "startup" + std::to_string(++runs);
-  const std::string script_path = testing::temp_path(name + ".script");
-  const std::string trace_path = testing::temp_path(name + ".trace");
-  std::ofstream out(script_path);
-  for (auto& line : script) out << line << "\n";
-  out.close();
-  std::vector<std::string> args = {"60",       ORV_GAME_PROGRAM, "--root",  m.root(),  "--headless",
-                                   "--script", script_path,      "--trace", trace_path};
-  args.insert(args.end(), display.begin(), display.end());
-  std::string output;
-  EXPECT_EQ(testing::run_program("/usr/bin/timeout", args, &output), 0) << output;
-  return testing::trace_events(testing::read_host_file(trace_path));
+  const testing::GameReplay replay = testing::replay_game(m, script, display);
+  EXPECT_EQ(replay.exit_code, 0) << replay.output;
+  return testing::trace_events(replay.trace);
 }
 
 bool has(const Events& events, const std::string& event) {

@@ -180,6 +180,21 @@ TEST(FormatField, NothingForUnknownNamesAndBadIndices) {
   for (const char* expr : exprs) EXPECT_EQ(format_field(GameState{}, expr), std::nullopt) << expr;
 }
 
+TEST(FormatField, SceneStateNamesStandForTheirElements) {
+  GameState s;
+  s.scene_names = {"", "MAISON02", "MAISON03"};
+  s.scene_sounds = {"", "cri.wav", "0"};
+  const struct {
+    const char* expr;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"current_scene", R"("MAISON02")"}, {" turn_scene ", R"("MAISON03")"},
+      {"arrival_sound", R"("cri.wav")"},  {"turn_sound", R"("0")"},
+      {"current_scene(1)", std::nullopt}, {"Current_Scene", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format_field(s, c.expr), c.expected) << c.expr;
+}
+
 TEST(FormatField, ReadsTheGlobalRecord) {
   g.arrest_stage = 2;
   EXPECT_EQ(format_field("arrest_stage"), "2");

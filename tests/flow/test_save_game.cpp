@@ -468,24 +468,15 @@ TEST_F(Saves, QuickSaveAndQuickLoadUseSlotZero) {
 
 // The demo machine with the automatic resume option on and `temp_save` as the temporary save,
 // replayed by the game program; returns the trace without its times.
-Events replay_resume(const std::string& name, const std::string& temp_save,
-                     const std::vector<std::string>& script, Machine& machine) {
+Events replay_resume(const std::string& temp_save, const std::vector<std::string>& script,
+                     Machine& machine) {
   std::string output;
   EXPECT_EQ(testing::run_program(ORV_MAKE_DEMO, {machine.root()}, &output), 0) << output;
   machine.write("C:\\WINDOWS\\_1st._", "1\r\n1\r\n1\r\n0\r\n");
   machine.write(kTempSave, temp_save);
-  const std::string script_path = testing::temp_path(name + ".script");
-  const std::string trace_path = testing::temp_path(name + ".trace");
-  std::ofstream out(script_path);
-  for (const std::string& line : script) out << line << "\n";
-  out.close();
-  EXPECT_EQ(testing::run_program("/usr/bin/timeout",
-                                 {"60", ORV_GAME_PROGRAM, "--root", machine.root(), "--headless",
-                                  "--script", script_path, "--trace", trace_path},
-                                 &output),
-            0)
-      << output;
-  return testing::trace_events(testing::read_host_file(trace_path));
+  const testing::GameReplay replay = testing::replay_game(machine, script);
+  EXPECT_EQ(replay.exit_code, 0) << replay.output;
+  return testing::trace_events(replay.trace);
 }
 
 std::string saved_text(const GameState& s, const std::string& description) {
@@ -496,7 +487,7 @@ std::string saved_text(const GameState& s, const std::string& description) {
 TEST(SaveReplay, AutomaticResumeOpensThePlayScreenAtTheSavedScene) {
   Machine machine;
   const Events events =
-      replay_resume("resume", saved_text(house_game(), "temp"),
+      replay_resume(saved_text(house_game(), "temp"),
                     {"wait 3", "print scene_names(1) place_dir game_status", "quit"}, machine);
   EXPECT_TRUE(
       in_order(events, {"load Introd", "load Game", "show Progress_Bar", "unload Progress_Bar",
@@ -511,7 +502,7 @@ TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
   Machine machine;
   const std::string loading = "picture Game.Portrait " + q(kInstall + "forms\\Game\\Image7.bmp");
   const Events events =
-      replay_resume("keys", saved_text(house_game(), "temp"),
+      replay_resume(saved_text(house_game(), "temp"),
                     {"wait 3", "print game_status", "key F1", "wait 1", "print load_path", "key F2",
                      "wait 1", "print load_path", "key F1", "wait 1", "key Esc", "wait 1", "quit"},
                     machine);
@@ -540,7 +531,7 @@ TEST(SaveReplay, ADamagedResumeWithoutACharacterReturnsToTheTitle) {
   Machine machine;
   const std::string good = saved_text(house_game(), "temp");
   const Events events =
-      replay_resume("damaged", good.substr(0, good.size() / 2),
+      replay_resume(good.substr(0, good.size() / 2),
                     {"answer 1", "wait 3", "print player_char game_status", "quit"}, machine);
   EXPECT_TRUE(in_order(
       events, {"load Game", "msgbox 16 " + q("Erreur de chargement!") + " 1", "show Introd",

@@ -10,6 +10,7 @@
 #include "engine/state.h"
 #include "platform/text.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 #include "tools/demo/demo_data.h"
 
 namespace orv {
@@ -69,18 +70,10 @@ std::vector<std::string> walk_of(const std::vector<std::string>& events) {
 // trace in `text`, what it wrote on its standard streams in `output`).
 std::vector<std::string> replay(const Machine& machine, const std::vector<std::string>& lines,
                                 std::string& text, std::string& output) {
-  const std::string script = testing::temp_path("walk.script");
-  const std::string trace = testing::temp_path("walk.trace");
-  {
-    std::ofstream out(script);
-    for (const std::string& line : lines) out << line << "\n";
-  }
-  const int code = testing::run_program("/usr/bin/timeout",
-                                        {"120", ORV_GAME_PROGRAM, "--root", machine.root(),
-                                         "--headless", "--script", script, "--trace", trace},
-                                        &output);
-  text = testing::read_host_file(trace);
-  EXPECT_EQ(code, 0) << output << text;
+  const testing::GameReplay run = testing::replay_game(machine, lines, {}, 120);
+  text = run.trace;
+  output = run.output;
+  EXPECT_EQ(run.exit_code, 0) << output << text;
   return testing::trace_events(text);
 }
 
