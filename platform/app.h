@@ -18,14 +18,15 @@ struct ProgramOptions {
   bool headless = false;  // no display and no sound device; virtual clock
   std::string script;     // headless input script (host path)
   std::string trace;      // trace file (host path)
-  int screen_width = 800;  // the display as the game sees it (headless; the desktop reports 800x600)
+  int screen_width =
+      800;  // the display as the game sees it (headless; the desktop reports 800x600)
   int screen_height = 600;
   int bits_per_pixel = 24;  // --colors N gives log2(N)
   int twips_per_pixel = 15;
   // Desktop side settings (the game knows nothing of them).
-  bool window = false;     // a window instead of full screen
-  bool audio = true;       // --no-audio turns sound and music off
-  std::string soundfont;   // General MIDI soundfont for the music
+  bool window = false;                    // a window instead of full screen
+  bool audio = true;                      // --no-audio turns sound and music off
+  std::string soundfont;                  // General MIDI soundfont for the music
   std::vector<std::string> script_lines;  // tests: the script given directly
 };
 

@@ -12,7 +12,8 @@ std::vector<uint8_t> read_host_file(const std::string& host_path, size_t limit) 
   if (!f) return data;
   uint8_t buf[65536];
   size_t n;
-  while (data.size() < limit && (n = std::fread(buf, 1, std::min(sizeof buf, limit - data.size()), f)) > 0)
+  while (data.size() < limit &&
+         (n = std::fread(buf, 1, std::min(sizeof buf, limit - data.size()), f)) > 0)
     data.insert(data.end(), buf, buf + n);
   std::fclose(f);
   return data;

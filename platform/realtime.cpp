@@ -1,5 +1,7 @@
 // The plain real-time side: the real clock, real program starts, no window and no sound. The
 // launcher runs on it, and so does the game when the desktop side is not built.
+#include "platform/realtime.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/null_devices.h"
-#include "platform/realtime.h"
 
 extern char** environ;
 
@@ -31,7 +32,8 @@ double RealtimeClock::seconds_since_midnight() const {
   std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
 }
 
@@ -78,7 +80,10 @@ class RealtimeBackend : public Backend {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());
     int buttons = style & 7;
-    return buttons == 4 || buttons == 3 ? kYes : buttons == 2 ? kAbort : buttons == 5 ? kRetry : kOk;
+    return buttons == 4 || buttons == 3 ? kYes
+           : buttons == 2               ? kAbort
+           : buttons == 5               ? kRetry
+                                        : kOk;
   }
   bool start_program(const std::string& host_path) override { return spawn_program(host_path); }
   SoundDevice& sound() override { return sound_; }

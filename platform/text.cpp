@@ -6,6 +6,7 @@
 namespace plat {
 namespace {
 
+// clang-format off
 // Code points of the bytes 0x80..0x9F in Windows-1252; undefined bytes keep their own value.
 constexpr char16_t kHigh[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -35,6 +36,7 @@ char32_t lower_cp(char32_t c) {
     default: return c;
   }
 }
+// clang-format on
 
 template <typename F>
 std::string map_code_points(std::string_view text, F f) {
@@ -152,7 +154,8 @@ double leading_number(std::string_view text) {
   std::string digits;
   size_t i = 0;
   auto skip = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
       ++i;
   };
   skip();
