@@ -35,6 +35,8 @@ struct ProgramOptions {
 // ROOT/settings.ini of the desktop side. Returns nothing with `error` set for a bad option.
 std::optional<ProgramOptions> parse_program_options(int argc, const char* const* argv,
                                                     std::string& error);
+// The machine folder when --root is not given: $XDG_DATA_HOME/orvandesse, or
+// ~/.local/share/orvandesse.
 std::string default_machine_root();
 
 // Runs a program: sets up the machine, the trace and the chosen side, calls `start` (which loads
@@ -48,6 +50,7 @@ int run_program(const ProgramOptions& options, const std::function<void()>& star
 // The unwind itself; run_program catches it. Game code never catches it.
 struct ProgramEnd {};
 
+// True from the start of run_program until it returns.
 bool program_running();
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -72,6 +75,7 @@ double seconds_since_midnight();
 
 // A number in [0, 1). The generator is seeded from the clock when the program starts.
 double rnd();
+// Seeds the generator (its low 24 bits), as the original's Randomize.
 void randomize(uint32_t seed);
 // Tests: the next draws return these values, in order, before the generator is used again.
 void queue_random_values(std::vector<double> values);
@@ -94,6 +98,7 @@ struct DisplayInfo {
   int twips_per_pixel_x = 15;
   int twips_per_pixel_y = 15;
 };
+// The display as the game reads it (options, then display-mode switches).
 const DisplayInfo& display();
 // The game's display-mode switch. It is recorded (trace "display W H") and what the game reads
 // back changes; the logical 800x600 screen itself never changes.
@@ -111,6 +116,7 @@ struct AppInfo {
   int major = 1, minor = 0, revision = 0;
   uint32_t instance_handle = 0x400000;
 };
+// The program's identity (the message boxes' caption, the version), for the program to set.
 AppInfo& app_info();
 
 // Starts the program at a Windows path with a normal window, without a shell and without
@@ -123,6 +129,7 @@ bool start_program(std::string_view windows_path);
 // `print NAME` of a script asks this for the value of a field ("-1", "\"text\""); nothing for an
 // unknown name.
 using StatePrinter = std::function<std::optional<std::string>(std::string_view name)>;
+// The game installs its printer; without one every name prints as unknown.
 void set_state_printer(StatePrinter printer);
 
 }  // namespace plat

@@ -31,19 +31,19 @@ struct SoundDevice {
   virtual ~SoundDevice() = default;
   // Starts a wave file (or the default sound when `host_path` is empty); false if unplayable.
   virtual bool start(const std::string& host_path, bool loop) = 0;
-  virtual void stop() = 0;
-  virtual bool playing() = 0;
+  virtual void stop() = 0;     // stops the sound playing, if any
+  virtual bool playing() = 0;  // a sound is playing now
   // Returns when the sound has ended (the synchronous sound), handling no game event.
   virtual void wait_end() = 0;
 };
 
 struct MusicDevice {
   virtual ~MusicDevice() = default;
-  virtual bool open(const std::string& host_path) = 0;
-  virtual bool play() = 0;
-  virtual void stop() = 0;
-  virtual void close() = 0;
-  virtual bool playing() = 0;
+  virtual bool open(const std::string& host_path) = 0;  // loads a MIDI file; false if unplayable
+  virtual bool play() = 0;                              // plays the open file once from its start
+  virtual void stop() = 0;                              // stops playing; the file stays open
+  virtual void close() = 0;                             // stops and releases the file
+  virtual bool playing() = 0;                           // the music is playing now
   // The length of the open file as its events say, -1 when unknown or nothing is open.
   virtual int64_t duration_ms() = 0;
 };
@@ -59,7 +59,7 @@ struct VideoDevice {
   virtual ~VideoDevice() = default;
   // Opens a file; nothing when it cannot be played. Returns a handle with the stream's facts.
   virtual std::optional<std::pair<int, VideoStreamInfo>> open(const std::string& host_path) = 0;
-  virtual void close(int handle) = 0;
+  virtual void close(int handle) = 0;  // releases the file
   // Playback starts or stops at a frame (the side plays the video's sound).
   virtual void play(int handle, int64_t frame) = 0;
   virtual void stop(int handle) = 0;
@@ -71,6 +71,7 @@ struct VideoDevice {
 class Backend {
  public:
   virtual ~Backend() = default;
+  // The side's clock (see now_ms and seconds_since_midnight of app.h).
   virtual int64_t now_ms() = 0;
   virtual double seconds_since_midnight() = 0;
   // Idle: blocks until input arrives (push_input) or the clock reaches `deadline` (-1: none).
@@ -82,10 +83,13 @@ class Backend {
   // Shows the composed screen (the desktop); the headless side composes only for screenshots.
   virtual bool wants_frames() const { return false; }
   virtual void present(const Surface& screen) { (void)screen; }
+  // A pointer shape may have changed (the desktop side updates its cursor).
   virtual void pointer_changed() {}
+  // Shows a message box and returns the answer (see msgbox of app.h).
   virtual int message_box(std::string_view text, int style, std::string_view caption) = 0;
   // Starts a program by host path (the headless side only records it).
   virtual bool start_program(const std::string& host_path) = 0;
+  // The side's devices.
   virtual SoundDevice& sound() = 0;
   virtual MusicDevice& music() = 0;
   virtual VideoDevice& video() = 0;
@@ -96,6 +100,7 @@ Backend& backend();
 
 // Queues input for the toolkit (the sides call it).
 void push_input(const InputEvent& event);
+// Input is queued and not handled yet.
 bool input_pending();
 
 // The desktop side registers itself here (platform/desktop); without it run_program falls back
@@ -103,6 +108,7 @@ bool input_pending();
 using BackendFactory = std::unique_ptr<Backend> (*)(const ProgramOptions&);
 void set_desktop_factory(BackendFactory factory);
 
+// The headless side (virtual clock, script) and the plain real-time side (no window, no sound).
 std::unique_ptr<Backend> make_headless_backend(const ProgramOptions& options);
 std::unique_ptr<Backend> make_realtime_backend(const ProgramOptions& options);
 

@@ -32,11 +32,13 @@ std::optional<std::string> full_windows_path(std::string_view windows_path);
 
 // A file exists. The last component may hold the wildcards * and ?, as the original's Dir.
 bool file_exists(std::string_view windows_path);
+// A folder exists (no wildcards).
 bool folder_exists(std::string_view windows_path);
 // Names of the entries of a folder that match a pattern ("C:\x\*.txt", or a folder name for
 // all of its entries), sorted without regard to case.
 std::vector<std::string> list_folder(std::string_view windows_pattern);
 
+// The whole file as it is on disk; nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_path);
 // The whole text, converted from Windows-1252.
 std::optional<std::string> read_file_text(std::string_view windows_path);
@@ -45,6 +47,7 @@ std::optional<std::vector<std::string>> read_file_lines(std::string_view windows
 
 // Writes a text (converted to Windows-1252, written as given: the caller puts the "\r\n").
 bool write_file_text(std::string_view windows_path, std::string_view utf8_text);
+// Writes bytes as they are. Both writers trace "write" on success; false on failure.
 bool write_file_bytes(std::string_view windows_path, const std::vector<uint8_t>& bytes);
 
 // A text file written line by line, as the original's Print #. Nothing reaches the file's place
@@ -55,8 +58,8 @@ class TextFileWriter {
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
-  bool open(std::string_view windows_path);
-  void write(std::string_view utf8_text);
+  bool open(std::string_view windows_path);     // starts an empty file; false for a bad path
+  void write(std::string_view utf8_text);       // text as given
   void write_line(std::string_view utf8_text);  // text and CR LF
   bool close();  // false when the file could not be written; the old file is then untouched
   bool is_open() const { return open_; }
@@ -70,6 +73,7 @@ class TextFileWriter {
 // Reads a text file line by line, as the original's Line Input #.
 class TextFileReader {
  public:
+  // Reads the whole file's lines; false when it cannot be read.
   bool open(std::string_view windows_path);
   // Next line without its end; false (and `line` unchanged) at the end or when not open.
   bool read_line(std::string& line);

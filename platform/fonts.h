@@ -31,6 +31,7 @@ struct TextMetrics {
   int descent = 0;  // pixels below it
   int line_height = 0;
 };
+// The metrics of the face and size a request gets.
 TextMetrics font_metrics(const FontRequest& font);
 // Advance width in pixels of one line of UTF-8 text.
 int text_width(const FontRequest& font, std::string_view utf8);

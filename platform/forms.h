@@ -137,6 +137,7 @@ class Control : public PointerSetting {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
+  // What it is: its kind, its window, its name and its index in its array (-1: no array).
   Kind kind() const { return kind_; }
   Form& form() const { return *form_; }
   const std::string& name() const { return name_; }
@@ -146,10 +147,12 @@ class Control : public PointerSetting {
   // above the windowless ones (image, label, shape, line) of the same container.
   bool windowed() const;
 
+  // The control it sits in (null: the window), moving it into another, and the ones it holds.
   Control* container() const { return container_; }
   void set_container(Control* container);
   const std::vector<Control*>& children() const { return children_; }
 
+  // Place in its container and size, in pixels; the setters repaint what changed.
   int left() const { return left_; }
   int top() const { return top_; }
   int width() const { return width_; }
@@ -161,6 +164,7 @@ class Control : public PointerSetting {
   void move(int left, int top);
   void move(int left, int top, int width, int height);
 
+  // The control's own visibility and enabling (see shown and takes_input for its containers').
   bool visible() const { return visible_; }
   void set_visible(bool v);
   bool enabled() const { return enabled_; }
@@ -173,12 +177,13 @@ class Control : public PointerSetting {
   // Front of its class (0) or back (1) among its container's controls.
   void zorder(int position = 0);
 
-  std::string tag;
+  std::string tag;  // free text for the game
 
   // Position of the control's top-left corner on the screen.
   int screen_x() const;
   int screen_y() const;
 
+  // Handlers the window wires: the pointer's events, and a click (left press and release on it).
   MouseHandler on_mouse_down, on_mouse_up, on_mouse_move;
   std::function<void()> on_click;
   std::function<void()> on_dbl_click;
@@ -195,8 +200,9 @@ class Control : public PointerSetting {
   // Game code gave the control a picture or emptied it: the trace says so (not while its window
   // is being set up).
   void trace_picture(const Picture& picture) const;
+  // Draws the children, windowless ones first, with the container's corner at (x, y).
   void draw_children(Surface& target, const Rect& clip, int x, int y) const;
-  virtual void geometry_changed() {}
+  virtual void geometry_changed() {}  // place or size changed
 
  private:
   friend class Form;
@@ -217,7 +223,7 @@ class PictureBox : public Control {
  public:
   PictureBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
 
-  const Picture& picture() const { return picture_; }
+  const Picture& picture() const { return picture_; }  // the picture given (null: none)
   // A picture from a file or another control (null empties it). Drawing is cleared.
   void set_picture(Picture picture);
   // What the box shows now, drawing included, as a picture (the original's Image property).
@@ -226,6 +232,7 @@ class PictureBox : public Control {
   bool auto_size = false;
   bool auto_redraw = false;
   bool border = false;
+  // The background shown where no picture or drawing covers it.
   uint32_t back_color() const { return back_color_; }
   void set_back_color(uint32_t c);
   uint32_t fore_color = rgb(0, 0, 0);
@@ -238,9 +245,9 @@ class PictureBox : public Control {
   void cls();                                                     // clears the drawing
   void fill_box(int x1, int y1, int x2, int y2, uint32_t color);  // Line (x1,y1)-(x2,y2),c,BF
   void box(int x1, int y1, int x2, int y2, uint32_t color);       // Line ...,B
-  void line(int x1, int y1, int x2, int y2, uint32_t color);
-  void pset(int x, int y, uint32_t color);
-  void circle(int cx, int cy, int radius, uint32_t color);
+  void line(int x1, int y1, int x2, int y2, uint32_t color);      // draw_width thick, ends included
+  void pset(int x, int y, uint32_t color);                        // one pixel
+  void circle(int cx, int cy, int radius, uint32_t color);        // its outline
   // Paints a picture at (x, y), stretched to (w, h) when they are given (>= 0), from the source
   // rectangle (sx, sy, sw, sh) when given.
   void paint_picture(const Picture& picture, int x, int y, int w = -1, int h = -1, int sx = 0,
@@ -249,6 +256,7 @@ class PictureBox : public Control {
 
   void reset() override;
   void draw(Surface& target, const Rect& clip, int x, int y) const override;
+  // A visible picture box that moves or changes size is repainted at once.
   void set_left(int v) override;
   void set_top(int v) override;
   void set_width(int v) override;
@@ -268,6 +276,7 @@ class Image : public Control {
  public:
   Image(Form& form, std::string name, int index = -1, Control* container = nullptr);
   const Picture& picture() const { return picture_; }
+  // A picture (null empties it); without stretch the control takes the picture's size.
   void set_picture(Picture picture);
   bool stretch = false;
   void reset() override;
@@ -279,9 +288,11 @@ class Image : public Control {
 
 enum Alignment { kAlignLeft = 0, kAlignRight = 1, kAlignCenter = 2 };
 
+// A text: its lines, or with word_wrap its words wrapped to its width.
 class Label : public Control {
  public:
   Label(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  // The text, font and colour; with auto_size the label fits its text after each change.
   const std::string& caption() const { return caption_; }
   void set_caption(std::string_view text);
   FontRequest font() const { return font_; }
@@ -307,23 +318,27 @@ class Label : public Control {
   bool auto_size_ = false;
 };
 
+// An editable text; typed characters reach it while it has its window's focus.
 class TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
   const std::string& text() const { return text_; }
-  void set_text(std::string_view text);
+  void set_text(std::string_view text);  // raises on_change when the text changes
   bool multi_line = false;
   std::string password_char;  // one character, or empty
   bool locked = false;
   int max_length = 0;  // 0: no limit
+  // The caret, in characters from the start (clamped to the text).
   int sel_start() const { return sel_start_; }
   void set_sel_start(int pos);
   FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t back_color = rgb(255, 255, 255);
   bool border = true;
-  void set_focus();
-  bool has_focus() const;
+  void set_focus();        // makes it its window's focus
+  bool has_focus() const;  // it is its window's focus
+  // Handlers: the text changed; a key went down; a character is about to be typed (setting it
+  // to 0 drops it).
   std::function<void()> on_change;
   KeyHandler on_key_down;
   KeyPressHandler on_key_press;
@@ -337,16 +352,17 @@ class TextBox : public Control {
   int sel_start_ = 0;  // in characters
 };
 
+// A list of lines, one of which may be selected.
 class ListBox : public Control {
  public:
   ListBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
-  void add_item(std::string_view text);
-  void remove_item(int index);
-  void clear();
+  void add_item(std::string_view text);  // at the end
+  void remove_item(int index);           // nothing for an index out of the list
+  void clear();                          // no items, no selection
   int list_count() const { return static_cast<int>(items_.size()); }
-  std::string list(int index) const;
-  int list_index() const { return list_index_; }
-  void set_list_index(int index);  // -1 none; raises on_click as the original did
+  std::string list(int index) const;              // the item's text ("" out of the list)
+  int list_index() const { return list_index_; }  // the selected item, -1 none
+  void set_list_index(int index);                 // -1 none; raises on_click as the original did
   FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t back_color = rgb(255, 255, 255);
@@ -367,6 +383,7 @@ enum ShapeKind {
   kRoundedSquare = 5
 };
 
+// A rectangle, square, oval or circle, bordered and filled as its properties say.
 class Shape : public Control {
  public:
   Shape(Form& form, std::string name, int index = -1, Control* container = nullptr);
@@ -384,9 +401,11 @@ class Shape : public Control {
   void update() { changed(); }
 };
 
+// A line between two points of its container.
 class LineControl : public Control {
  public:
   LineControl(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  // Its two ends in the container's pixels.
   void set_points(int x1, int y1, int x2, int y2);
   int x1() const { return x1_; }
   int y1() const { return y1_; }
@@ -408,11 +427,11 @@ class Timer : public Control {
  public:
   Timer(Form& form, std::string name, int index = -1);
   ~Timer() override;
-  int interval() const { return interval_; }
+  int interval() const { return interval_; }  // milliseconds between ticks (0: stopped)
   void set_interval(int ms);
   bool enabled() const { return Control::enabled(); }
   void set_enabled(bool on);
-  std::function<void()> on_timer;
+  std::function<void()> on_timer;  // the tick's handler
   void reset() override;
 
   // Event loop: when the next tick is due (or -1), and running it.
@@ -437,16 +456,18 @@ class ControlArray {
   ControlArray(Form& form, std::string name, int first, int last, Control* container = nullptr) {
     for (int i = first; i <= last; ++i) add(form, name, i, container);
   }
+  // The element of an index (throws for one the array does not have).
   T& operator()(int index) { return *items_.at(index); }
   const T& operator()(int index) const { return *items_.at(index); }
   T& operator[](int index) { return *items_.at(index); }
-  bool has(int index) const { return items_.count(index) != 0; }
+  bool has(int index) const { return items_.count(index) != 0; }  // the array has that index
   // Indices in ascending order.
   std::vector<int> indices() const {
     std::vector<int> out;
     for (auto& [i, c] : items_) out.push_back(i);
     return out;
   }
+  // Calls f(index, element) for each element, in ascending order.
   template <typename F>
   void for_each(F f) {
     for (auto& [i, c] : items_) f(i, *c);
@@ -483,10 +504,11 @@ class Form : public PointerSetting {
   // done when the outermost one returns. Unloading an unloaded window does nothing.
   void unload();
 
-  bool loaded() const { return loaded_ && !unload_pending_; }
-  bool visible() const { return visible_; }
-  bool is_modal() const;
+  bool loaded() const { return loaded_ && !unload_pending_; }  // loaded, no unload pending
+  bool visible() const { return visible_; }                    // shown
+  bool is_modal() const;                                       // shown modal, its loop running
 
+  // Place on the screen and size, in pixels.
   int left() const { return left_; }
   int top() const { return top_; }
   int width() const { return width_; }
@@ -494,18 +516,21 @@ class Form : public PointerSetting {
   void move(int left, int top);
   void move(int left, int top, int width, int height);
 
+  // The background colour and picture (a picture set by game code is traced).
   uint32_t back_color() const { return back_color_; }
   void set_back_color(uint32_t c);
   const Picture& picture() const { return picture_; }
   void set_picture(Picture picture);
-  bool key_preview = false;
+  bool key_preview = false;  // the window sees keys before its focused text box
+  // A disabled window gets no pointer or key events.
   bool enabled() const { return enabled_; }
   void set_enabled(bool v);
   std::string caption;
 
   // The controls of the window, in creation order.
   const std::vector<Control*>& controls() const { return all_controls_; }
-  const std::vector<Control*>& children() const { return children_; }
+  const std::vector<Control*>& children() const { return children_; }  // placed on the window
+  // The control of a name and array index (-1: no array); null when there is none.
   Control* find_control(std::string_view name, int index = -1) const;
 
   // The control that gets typed keys (a text box).
@@ -550,7 +575,7 @@ class Form : public PointerSetting {
     Form& form_;
   };
 
-  // The toolkit's bookkeeping.
+  // The toolkit's bookkeeping: controls register with their window as they are built and go.
   void add_control(Control* control);
   void remove_control(Control* control);
   void add_child(Control* control);

@@ -14,8 +14,8 @@ namespace plat::detail {
 
 // Shown windows, bottom first.
 std::vector<Form*>& window_order();
-void bring_to_front(Form* form);
-void remove_from_order(Form* form);
+void bring_to_front(Form* form);     // shown on top of the others
+void remove_from_order(Form* form);  // no longer shown (and no longer modal)
 // Modal windows, innermost last.
 std::vector<Form*>& modal_stack();
 

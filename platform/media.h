@@ -23,6 +23,7 @@ enum SoundFlags {
 // stops the one playing. A synchronous sound repaints the screen first and returns when it has
 // ended, handling no event meanwhile. Returns false when nothing was started.
 bool play_sound(std::string_view windows_path, int flags);
+// A wave sound is playing now.
 bool sound_playing();
 
 // The MIDI player (the play screen's `Midi`): a file name and the commands "Open", "Play",
@@ -34,8 +35,8 @@ class MidiControl : public Control {
   std::string file_name;
   // Sends a command; false when it failed (no file, nothing open).
   bool command(std::string_view cmd);
-  bool is_open() const { return open_; }
-  bool playing() const;
+  bool is_open() const { return open_; }  // "Open" succeeded and no "Close" came since
+  bool playing() const;                   // the music is playing now
   void reset() override;
   void form_unloaded() override { reset(); }
 
@@ -64,9 +65,9 @@ class VideoWindow : public Control {
   // Playback position in frames; setting it (0 before a replay) moves there.
   int64_t position() const;
   void set_position(int64_t frame);
-  bool playing() const { return playing_; }
-  bool is_open() const { return open_; }
-  int64_t length_frames() const { return length_frames_; }
+  bool playing() const { return playing_; }                 // between "Play" and its end or "Stop"
+  bool is_open() const { return open_; }                    // a file is open
+  int64_t length_frames() const { return length_frames_; }  // the open file's length
 
   // Notifications, delivered through the event loop. "stopped" (525) comes once at the natural
   // end of playback, and also once when a file cannot be opened or played; never when the

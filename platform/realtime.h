@@ -9,10 +9,10 @@ namespace plat {
 
 class RealtimeClock {
  public:
-  RealtimeClock();
-  int64_t now_ms() const;
-  double seconds_since_midnight() const;
-  void sleep_until(int64_t t) const;
+  RealtimeClock();                        // starts at 0 now
+  int64_t now_ms() const;                 // milliseconds since construction (monotonic)
+  double seconds_since_midnight() const;  // the local wall clock
+  void sleep_until(int64_t t) const;      // returns once now_ms() has reached t
 
  private:
   std::chrono::steady_clock::time_point start_;

@@ -22,6 +22,7 @@ bool same_text(std::string_view a, std::string_view b);
 
 // Blanks removed at both ends (only spaces, as the original's Trim).
 std::string trim(std::string_view text);
+// `part` occurs in `text`; `text` begins with `prefix` (both with regard to case).
 bool contains(std::string_view text, std::string_view part);
 bool starts_with(std::string_view text, std::string_view prefix);
 
@@ -39,6 +40,7 @@ std::string str_number(int64_t value);
 
 // Splits UTF-8 into code points; invalid bytes come back as U+FFFD one byte at a time.
 char32_t next_code_point(std::string_view text, size_t& pos);
+// Appends a code point's UTF-8 bytes.
 void append_utf8(std::string& out, char32_t cp);
 
 }  // namespace plat

@@ -10,12 +10,15 @@ namespace plat::trace {
 // Starts writing to a host file (empty path: no file). Lines are flushed as they are written,
 // so a crash still leaves what happened before it.
 bool open(const std::string& host_path);
+// Stops writing to the file.
 void close();
 // Also (or only) collect the lines in memory, for tests.
 void capture(bool on);
+// The lines collected so far, and forgetting them.
 const std::string& captured();
 void clear_captured();
 
+// Lines go somewhere: a file is open or lines are collected.
 bool active();
 // Writes "<now ms> <kind>" followed by " <fields>" when fields are not empty.
 void line(std::string_view kind, std::string_view fields = {});

@@ -99,12 +99,15 @@ struct DibPicture {
 std::optional<DibPicture> decode_dib(std::span<const uint8_t> bytes, size_t header_offset,
                                      std::optional<size_t> bits_offset, bool in_icon);
 
+// The decoders of each format that decode_image picks by the file's first bytes; nothing for
+// damaged data.
 std::optional<ImageData> decode_bmp(std::span<const uint8_t> bytes);
 std::optional<ImageData> decode_gif(std::span<const uint8_t> bytes);
 std::optional<ImageData> decode_jpeg(std::span<const uint8_t> bytes);
 std::optional<ImageData> decode_png(std::span<const uint8_t> bytes);
-std::optional<ImageData> decode_icon(std::span<const uint8_t> bytes);
+std::optional<ImageData> decode_icon(std::span<const uint8_t> bytes);  // ICO and CUR
 
+// The bytes begin with the PNG signature.
 bool is_png(std::span<const uint8_t> bytes);
 
 }  // namespace plat::codecs

@@ -48,11 +48,12 @@ MessageBoxLayout message_box_layout(int style);
 class SampleQueue {
  public:
   explicit SampleQueue(size_t max_samples) : max_samples_(max_samples) {}
+  // Adds samples at the end; what does not fit is dropped.
   void push(const int16_t* samples, size_t count);
   // Adds up to `count` samples into `out` (saturating); returns how many there were.
   size_t mix_into(int16_t* out, size_t count);
-  void clear();
-  size_t size();
+  void clear();   // drops every waiting sample
+  size_t size();  // how many samples wait
 
  private:
   std::mutex mutex_;
@@ -77,10 +78,11 @@ class AudioOutput {
   bool ready();
   // Open already (never opens it).
   bool is_open() const { return open_; }
-  int rate() const { return rate_; }
-  int channels() const { return channels_; }
+  int rate() const { return rate_; }          // samples per second of the device
+  int channels() const { return channels_; }  // interleaved channels of the device
   // The platform's default sound: a short chime (owned here).
   Mix_Chunk* default_sound();
+  // A video's sound joins the video channel's mix, and leaves it.
   void add_video_sound(const std::shared_ptr<SampleQueue>& queue);
   void remove_video_sound(const std::shared_ptr<SampleQueue>& queue);
   // The soundfont chosen for the music (empty when none was found).
@@ -104,6 +106,7 @@ class AudioOutput {
 // The wave sounds; without a device they only keep time, as the headless side does.
 std::unique_ptr<SoundDevice> make_sound_device(AudioOutput& audio,
                                                std::function<void(int64_t ms)> pause);
+// The MIDI music through SDL2_mixer's FluidSynth with the chosen soundfont.
 std::unique_ptr<MusicDevice> make_music_device(AudioOutput& audio);
 
 // ---- Video ----
@@ -115,6 +118,7 @@ class DesktopVideo : public VideoDevice {
   // True when a playing video reached a frame not shown yet (the screen is then marked dirty).
   virtual bool frame_due(int64_t now) = 0;
 };
+// The videos, decoded by FFmpeg on a thread of their own, their sound fed to the audio output.
 std::unique_ptr<DesktopVideo> make_video_device(AudioOutput& audio);
 
 // ---- Tests ----
