@@ -159,17 +159,28 @@ class Game : public plat::Form {
   int16_t dialog_open = 0;  // flag: the dialogue box covers the screen
 
   // ---- Handlers ----
-  void Plan_MouseUp(int index, int button, int shift, float x, float y);
-  void Plan_MouseMove(int index, int button, int shift, float x, float y);
-  void Image6_MouseMove(int index, int button, int shift, float x, float y);
-  void Image6_Click(int index);
-  void Image6_MouseUp(int index, int button, int shift, float x, float y);
-  void Image1_MouseMove(int index, int button, int shift, float x, float y);
+  // The scene panels: a click hands over to the scene click; the hover chooses the cursor.
+  void Plan_MouseUp(int panel, int button, int shift, float x, float y);
+  void Plan_MouseMove(int panel, int button, int shift, float x, float y);
+  // The turn arrows Image6(2) left and (3) right (Image6(0) does nothing): the arrow's picture
+  // on hover, the turn on a click, the pictures cleared on release.
+  void Image6_MouseMove(int arrow, int button, int shift, float x, float y);
+  void Image6_Click(int arrow);
+  void Image6_MouseUp(int arrow, int button, int shift, float x, float y);
+  // The edge areas Image1(6..9) of the viewport: each move over one pans the strip a step
+  // towards it, within its reach.
+  void Image1_MouseMove(int edge, int button, int shift, float x, float y);
+  // The minimap: a press takes hold of the floor plan, a move drags it within its frame.
   void Picture2_MouseDown(int button, int shift, float x, float y);
   void Picture2_MouseMove(int button, int shift, float x, float y);
+  // The portrait answers a click with a random "yes" or "ok".
   void Portrait_Click();
+  // The icon bar: the icon under the pointer lights up; a release acts on it.
   void Ikones_MouseMove(int index, int button, int shift, float x, float y);
   void Ikones_MouseUp(int index, int button, int shift, float x, float y);
+  // The timers' ticks: the portrait's idle faces (Gamer) and lip-sync (Timer2), the danger meter
+  // (MortTimer), the laboratory fire (Horus), the gunshot cue in the house (Timer4), the police
+  // scene's blink (Timer6), the murder frames (crime) and the chapter screens (HTimer1).
   void Gamer_Timer();
   void Timer2_Timer();
   void MortTimer_Timer();
@@ -178,6 +189,9 @@ class Game : public plat::Form {
   void Timer6_Timer();
   void crime_Timer();
   void HTimer1_Timer();
+  // The video windows: the end of a video runs the follow-up its video flag names (mode 525 is
+  // "stopped"); the second window ends the enigma-3 video; positions drive the tobacco shop's
+  // face; a mouse action ends the enigma-3 loop.
   void MCIWnd1_ModeChange(int mode);
   void MCIWnd2_ModeChange(int mode);
   void MCIWnd1_PositionChange(int64_t position);

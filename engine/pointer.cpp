@@ -107,26 +107,26 @@ void Game::Plan_MouseMove(int, int, int, float x, float y) {
   set_scene_pointer(Image1(2).picture());
 }
 
-void Game::Image6_MouseMove(int index, int, int, float, float) {
-  if (Savepic.visible() || index == 0) return;
+void Game::Image6_MouseMove(int arrow, int, int, float, float) {
+  if (Savepic.visible() || arrow == 0) return;
   if (turning_impossible()) {
     clear_arrows();
     return;
   }
   // Pan scenes have arrows of their own.
   const bool pan_scene = g.scene_kind == "-";
-  if (index == 2) Image6(2).set_picture(Image6(pan_scene ? 5 : 4).picture());
-  if (index == 3) Image6(3).set_picture(Image6(pan_scene ? 7 : 6).picture());
+  if (arrow == 2) Image6(2).set_picture(Image6(pan_scene ? 5 : 4).picture());
+  if (arrow == 3) Image6(3).set_picture(Image6(pan_scene ? 7 : 6).picture());
 }
 
-void Game::Image6_Click(int index) {
+void Game::Image6_Click(int arrow) {
   if (arrow_busy) return;
   const BusyFlag busy(arrow_busy);
-  Click_Ima6(index);
+  Click_Ima6(arrow);
 }
 
-void Game::Image6_MouseUp(int index, int, int, float, float) {
-  if (index != 0) clear_arrows();
+void Game::Image6_MouseUp(int arrow, int, int, float, float) {
+  if (arrow != 0) clear_arrows();
 }
 
 void Game::Form_MouseMove(int, int, float, float) {

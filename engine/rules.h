@@ -36,6 +36,7 @@ class Key {
   static Key scene_containing(std::string_view part);
   // The clicked zone leads to this scene (its target, upper-cased, is the name).
   static Key target(std::string_view name);
+  // Any scene.
   static Key any_scene();
 
   // ... and the place folder contains the word.

@@ -61,10 +61,10 @@ bool turn_blocked() {
 
 // The strip slides towards the side panel that holds the turn scene, then the turn scene's
 // picture takes the middle and the old one goes to both sides.
-void slide_and_swap(int index) {
+void slide_and_swap(int arrow_index) {
   Game& w = game();
   PictureBox& strip = w.Pic;
-  if (index == 2) {
+  if (arrow_index == 2) {
     while (strip.left() < kLeftSlideEnd) strip.set_left(strip.left() + w.pan_step);
     strip.set_left(kLeftSlideEnd);
   } else {
@@ -238,8 +238,8 @@ void scrolling_salle() {
   center_horizontally();
 }
 
-void Click_Ima6(int index) {
-  if (index == 0) return;
+void Click_Ima6(int arrow_index) {
+  if (arrow_index == 0) return;
   Game& w = game();
   w.pan_step = g.opt_fast_scroll == 1 ? 36 : 9;
   const std::string s = current_scene();
@@ -304,7 +304,7 @@ void Click_Ima6(int index) {
   }
 
   // Pan scenes do not slide: their turn scene simply takes over.
-  if (g.scene_kind != "-") slide_and_swap(index);
+  if (g.scene_kind != "-") slide_and_swap(arrow_index);
 
   const std::string& turn_sound = g.scene_sounds[2];
   if (!turn_sound.empty() && turn_sound[0] != '0') play(g.install_dir + "sound\\" + turn_sound, 1);
@@ -323,14 +323,14 @@ void Click_Ima6(int index) {
   plat::do_events();
 }
 
-void Game::Image1_MouseMove(int index, int, int, float, float) {
+void Game::Image1_MouseMove(int edge, int, int, float, float) {
   if (wake_kind != 0 || cinematic_busy == -1 || playing_tele == -1 || playing_tele_empty == -1 ||
       playing_camcorder == -1)
     return;
   pan_step = g.opt_fast_scroll == 1 ? 3 : 1;
   Image6(2).set_picture(nullptr);
   Image6(3).set_picture(nullptr);
-  switch (index) {
+  switch (edge) {
     case 6:
       if (Pic.left() < g.strip_left + kPanReachX) Pic.set_left(Pic.left() + pan_step);
       break;

@@ -3,15 +3,31 @@
 
 namespace orv {
 
+// Lays out the scene view: the minimap frame, the viewport, the strip of three 640-pixel panels
+// centred in it (the centred position kept in strip_left and strip_top).
 void init_display();
+// Centres the strip in the viewport, both ways.
 void center();
+// Lets the scene take input again: the strip, the edge-pan areas Image1(6..9) and the two turn
+// arrows.
 void enable();
+// Takes that input away.
 void disable();
+// Clears both turn arrows' pictures, letting events run after each.
 void fleches();
+// Shows the current scene after its descriptor was read: the arrival rules of a few scenes, the
+// pictures of the three panels by the scene's kind (a pan scene slides in from the zone taken),
+// then the cursor re-test at the last pointer position.
 void picload();
-// After travel; false when a picture could not be loaded (the caller decides what follows).
+// Shows the current scene after travel, the middle panel hidden until its picture is there; false
+// when a picture could not be loaded (the caller decides what follows; the view is shown again).
 bool picload1();
+// A pan scene reached by a side zone (clicked_zone 2 or 3) slides in from that side, then the
+// strip is centred; not in the laboratory nor in a SALLE scene.
 void scrolling_salle();
-void Click_Ima6(int index);
+// A click on the turn arrow Image6(arrow_index), 2 left, 3 right (0 does nothing): the side
+// effects of leaving a few scenes, the way out of an enigma room, then unless the turn is
+// forbidden or blocked the slide, the turn scene's sound and the turn scene shown.
+void Click_Ima6(int arrow_index);
 
 }  // namespace orv

@@ -182,8 +182,8 @@ void play_midi(const std::string& file) {
   midi.command("Play");
 }
 
-std::string folder_of_place(const std::string& text) {
-  const std::string upper = plat::ucase(text);
+std::string folder_of_place(const std::string& saved_place) {
+  const std::string upper = plat::ucase(saved_place);
   for (auto& [word, folder] : kPlaceFolders)
     if (plat::contains(upper, word)) return g.disc_dir + std::string(folder);
   return {};

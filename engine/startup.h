@@ -37,6 +37,7 @@ std::string options_file_path();
 // Reads the four options; an option whose line is missing keeps its value. False when the file
 // cannot be read (every option then keeps its value).
 bool read_options_file();
+// Writes the four options back, one a line; false when the file cannot be written.
 bool write_options_file();
 
 // Copies the launcher into the Windows directory and rewrites the marker "norunset.up" naming it

@@ -182,17 +182,17 @@ void Introd::Form_Activate() {
 
 void Introd::Form_Unload(int&) { att(0.5); }
 
-void Introd::commence(const std::string& tr) {
+void Introd::commence(const std::string& video_file) {
   plat::set_screen_mouse_pointer(plat::kPointerDefault);
   set_mouse_pointer(plat::kPointerCustom);
   Picture1.set_mouse_pointer(plat::kPointerDefault);
   Picture1.set_visible(false);
   MCIWnd1.set_visible(true);
   pl(g.install_dir + "sound\\vide._", 0);  // silences whatever plays
-  mcwnd(tr);
+  mcwnd(video_file);
 }
 
-void Introd::mcwnd(const std::string& tr) {
+void Introd::mcwnd(const std::string& video_file) {
   video_dir = g.install_dir + "video\\";
   playing_title_video = -1;
   constexpr int kVideoHeight = 450;
@@ -200,7 +200,7 @@ void Introd::mcwnd(const std::string& tr) {
                 plat::kScreenWidth, kVideoHeight);
   MCIWnd1.show_controls = true;
   MCIWnd1.show_title = true;
-  MCIWnd1.set_file_name(video_dir + tr);
+  MCIWnd1.set_file_name(video_dir + video_file);
   MCIWnd1.move(0, 0, Picture1.width(), Picture1.height());
   Picture1.set_visible(true);
   plat::do_events();
@@ -208,11 +208,11 @@ void Introd::mcwnd(const std::string& tr) {
   MCIWnd1.command("Play");
 }
 
-void Introd::pl(const std::string& son, int w) { plat::play_sound(son, w); }
+void Introd::pl(const std::string& sound_file, int flags) { plat::play_sound(sound_file, flags); }
 
-void Introd::att(double tim) {
+void Introd::att(double quarters) {
   // On the monotonic clock: a wait that spans midnight does not end early.
-  plat::busy_wait_ms(static_cast<int64_t>(plat::round_half_even(tim * 250.0)));
+  plat::busy_wait_ms(static_cast<int64_t>(plat::round_half_even(quarters * 250.0)));
 }
 
 Introd& introd() {
@@ -220,6 +220,6 @@ Introd& introd() {
   return window;
 }
 
-void commence(const std::string& video) { introd().commence(video); }
+void commence(const std::string& video_file) { introd().commence(video_file); }
 
 }  // namespace orv

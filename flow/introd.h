@@ -38,13 +38,15 @@ class Introd : public plat::Form {
   std::string video_dir;            // folder of the title videos
 
   // ---- Routines ----
-  // Plays the title video `tr` of the installation folder's "video" folder over the title.
-  void commence(const std::string& tr);
-  void mcwnd(const std::string& tr);
-  // The window's sound helper (the play screen's rules, without the portrait).
-  void pl(const std::string& son, int w);
-  // The window's busy wait of `tim` quarter seconds, handling no event.
-  void att(double tim);
+  // Plays the title video `video_file` of the installation folder's "video" folder over the
+  // title, after silencing the sound.
+  void commence(const std::string& video_file);
+  // Lays the video window out over the title, 800x450 and centred, and starts `video_file`.
+  void mcwnd(const std::string& video_file);
+  // The window's sound helper: plays `sound_file` with the sound flags, without the portrait.
+  void pl(const std::string& sound_file, int flags);
+  // The window's busy wait of `quarters` quarter seconds, handling no event.
+  void att(double quarters);
 
  private:
   void show_title();  // the title picture in place and the window shown
@@ -53,6 +55,6 @@ class Introd : public plat::Form {
 Introd& introd();
 
 // A title video, for callers outside the title window.
-void commence(const std::string& video);
+void commence(const std::string& video_file);
 
 }  // namespace orv

@@ -6,11 +6,11 @@
 
 namespace orv {
 
-void init_text();        // the title's save-slot list
-void show_title_menu();  // the title menu takes over
-void assomer_start();    // a knock-out about to start
-void assomer_back();
-void assomer_salon();
+void init_text();                  // the title's save-slot list
+void show_title_menu();            // the title menu takes over
+void assomer_start();              // a knock-out about to start
+void assomer_back();               // the ambush from behind in the house (MAISIN01)
+void assomer_salon();              // the ambush in the living room (SALON01)
 void game_end_ecu();               // the shield-trap death
 void game_end6();                  // the falling death
 void historique_new(int chapter);  // the chapter screen of a stage

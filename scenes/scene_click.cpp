@@ -159,11 +159,11 @@ void restore_location() {
   video_induite();
 }
 
-void Game::Plan_MouseUp(int index, int button, int shift, float x, float y) {
+void Game::Plan_MouseUp(int panel, int button, int shift, float x, float y) {
   // Rules let events run, so a second mouse-up can arrive in the middle of a click.
   if (click_busy) return;
   const BusyFlag busy(click_busy);
-  scene_click(index, button, shift, x, y);
+  scene_click(panel, button, shift, x, y);
 }
 
 }  // namespace orv

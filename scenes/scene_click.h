@@ -9,9 +9,9 @@
 
 namespace orv {
 
-// A click on the scene panel Plan(index) at (x, y), scene pixels; button 1 left, 2 right. The
+// A click on the scene panel Plan(panel) at (x, y), scene pixels; button 1 left, 2 right. The
 // panel and the shift keys change nothing.
-void scene_click(int index, int button, int shift, float x, float y);
+void scene_click(int panel, int button, int shift, float x, float y);
 // The same with a given set of click rules in place of the story's.
 void scene_click(const ClickRules& rules, int button, float x, float y);
 
