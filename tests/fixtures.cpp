@@ -78,10 +78,10 @@ std::string temp_path(const std::string& name) {
 }
 
 std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
-                         const std::function<void()>& start) {
+                         const std::function<void()>& start, bool headless) {
   plat::ProgramOptions options;
   options.root = machine.root();
-  options.headless = true;
+  options.headless = headless;
   options.script_lines = script;
   plat::trace::clear_captured();
   plat::trace::capture(true);

@@ -31,9 +31,10 @@ std::string read_host_file(const std::string& host_path);
 std::string temp_path(const std::string& name);
 
 // Runs a program in this process on the headless side of `machine` with a script; `start` loads
-// its first window (or does all the work). Returns the trace it wrote.
+// its first window (or does all the work). Returns the trace it wrote. Not headless: on the side
+// that the desktop factory makes (a test's own).
 std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
-                         const std::function<void()>& start);
+                         const std::function<void()>& start, bool headless = true);
 
 // A note of a test's own handler in the trace (`note TEXT`), and the notes of a trace in order
 // ("Box.MouseDown 1 5,7"), or with their times ("50 busy").

@@ -68,18 +68,13 @@ void PlayScreenTest::TearDown() {
 
 std::string PlayScreenTest::run(const std::function<void()>& body,
                                 const std::vector<std::string>& script, bool headless) {
-  plat::ProgramOptions options;
-  options.root = machine.root();
-  options.headless = headless;
-  options.script_lines = script;
-  plat::trace::clear_captured();
-  plat::trace::capture(true);
-  plat::run_program(options, [&] {
-    load_fresh_play_screen(player);
-    if (body) body();
-  });
-  plat::trace::capture(false);
-  return plat::trace::captured();
+  return run_headless(
+      machine, script,
+      [&] {
+        load_fresh_play_screen(player);
+        if (body) body();
+      },
+      headless);
 }
 
 std::vector<std::string> PlayScreenTest::run_events(const std::function<void()>& body) {
