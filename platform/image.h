@@ -21,7 +21,17 @@ struct ImageData {
   std::string source;  // the Windows path the picture was loaded from, as the game wrote it
 
   uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // A size, and as many pixels as it says (what the encoders write).
+  bool complete() const {
+    return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height;
+  }
 };
+
+// The channels of a 0xAARRGGBB pixel.
+inline uint8_t red_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 16); }
+inline uint8_t green_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 8); }
+inline uint8_t blue_of(uint32_t pixel) { return static_cast<uint8_t>(pixel); }
+inline uint8_t alpha_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 24); }
 
 // Pictures are immutable once decoded and shared by every control that holds them.
 using Picture = std::shared_ptr<const ImageData>;

@@ -6,19 +6,9 @@
 namespace plat {
 namespace {
 
-bool encodable(const ImageData& image) {
-  return image.width > 0 && image.height > 0 &&
-         image.pixels.size() == static_cast<size_t>(image.width) * image.height;
-}
-
 void put_be32(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
-
-uint8_t red_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 16); }
-uint8_t green_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 8); }
-uint8_t blue_of(uint32_t pixel) { return static_cast<uint8_t>(pixel); }
-uint8_t alpha_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 24); }
 
 void put_png_chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data,
                    size_t length) {
@@ -33,7 +23,7 @@ void put_png_chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* d
 }  // namespace
 
 std::vector<uint8_t> encode_png(const ImageData& image) {
-  if (!encodable(image)) return {};
+  if (!image.complete()) return {};
   const size_t channels = image.has_alpha ? 4 : 3;
   const size_t width = static_cast<size_t>(image.width);
   const size_t row_bytes = width * channels;

@@ -21,6 +21,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/demo/demo_data.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -83,17 +84,7 @@ struct BarWatch {
 
 // A running game's record: Paul in the house's MAISON02 with the disc in D.
 GameState house_game() {
-  GameState s;
-  nouveau_jeu_record(s);
-  s.disc_dir = "D:\\ozmire\\";
-  s.install_dir = kInstall;
-  s.player_char = "PAUL";
-  s.attr_dexterity = 80;
-  s.attr_perception = 60;
-  s.attr_luck = 55;
-  s.attr_hidden = 40;
-  s.place_dir = "D:\\ozmire\\maison\\";
-  s.scene_names[1] = "MAISON02";
+  GameState s = demo::house_game("PAUL", {80, 60, 55, 40}, "MAISON02");
   s.inventory[0] = 3;
   s.inventory_last = 0;
   s.pentacle_pieces = 2;

@@ -2,6 +2,7 @@
 // machine folder (the foundation's disc and media, later the windows' stored pictures ...).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ const std::vector<Part>& parts();
 // A ready start: the options with the automatic resume on, and `saved` as the temporary save,
 // so that the game opens straight on the play screen where `saved` stands.
 void write_ready_start(const Machine& m, const orv::GameState& saved);
+// A running game's record after a new game: the disc in D, the game in C:\ORVANDESSE, `player`
+// with its dexterity, perception, luck and hidden attribute, in the house's scene `scene`.
+orv::GameState house_game(const std::string& player, const std::array<int, 4>& attributes,
+                          const std::string& scene);
 // The demo's own (--ready): Mari in the house, in MAISON01 turned towards MAISON02.
 orv::GameState ready_game();
 

@@ -17,18 +17,24 @@ void write_ready_start(const Machine& m, const orv::GameState& saved) {
           plat::utf8_to_cp1252(orv::write_save_text(saved, "temp", "")));
 }
 
-orv::GameState ready_game() {
+orv::GameState house_game(const std::string& player, const std::array<int, 4>& attributes,
+                          const std::string& scene) {
   orv::GameState s;
   orv::nouveau_jeu_record(s);
   s.disc_dir = "D:\\ozmire\\";
   s.install_dir = "C:\\ORVANDESSE\\";
-  s.player_char = "MARI";
-  s.attr_dexterity = 60;
-  s.attr_perception = 70;
-  s.attr_luck = 55;
-  s.attr_hidden = 45;
+  s.player_char = player;
+  s.attr_dexterity = attributes[0];
+  s.attr_perception = attributes[1];
+  s.attr_luck = attributes[2];
+  s.attr_hidden = attributes[3];
   s.place_dir = "D:\\ozmire\\maison\\";
-  s.scene_names[1] = "MAISON01";
+  s.scene_names[1] = scene;
+  return s;
+}
+
+orv::GameState ready_game() {
+  orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON01");
   s.scene_names[2] = "MAISON02";
   s.scene_kind = "+";
   return s;

@@ -10,11 +10,6 @@
 namespace plat {
 namespace {
 
-bool encodable(const ImageData& image) {
-  return image.width > 0 && image.height > 0 &&
-         image.pixels.size() == static_cast<size_t>(image.width) * image.height;
-}
-
 void put_le16(std::vector<uint8_t>& out, uint32_t value) {
   out.push_back(static_cast<uint8_t>(value));
   out.push_back(static_cast<uint8_t>(value >> 8));
@@ -26,11 +21,6 @@ void put_le32(std::vector<uint8_t>& out, uint32_t value) {
 
 // An opaque 0xAARRGGBB pixel.
 uint32_t opaque(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | r << 16 | g << 8 | b; }
-
-uint8_t red_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 16); }
-uint8_t green_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 8); }
-uint8_t blue_of(uint32_t pixel) { return static_cast<uint8_t>(pixel); }
-uint8_t alpha_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 24); }
 
 // ---- GIF ----
 
@@ -239,7 +229,7 @@ std::vector<uint32_t> median_cut(const ImageData& image, size_t max_colours,
 }  // namespace
 
 std::vector<uint8_t> encode_bmp(const ImageData& image) {
-  if (!encodable(image)) return {};
+  if (!image.complete()) return {};
   const size_t stride = (static_cast<size_t>(image.width) * 3 + 3) & ~size_t{3};
   const size_t bits_size = stride * image.height;
   std::vector<uint8_t> out;
@@ -274,7 +264,7 @@ std::vector<uint8_t> encode_bmp(const ImageData& image) {
 }
 
 std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int hot_x, int hot_y) {
-  if (!encodable(image)) return {};
+  if (!image.complete()) return {};
   const size_t width = static_cast<size_t>(image.width);
   const size_t height = static_cast<size_t>(image.height);
   const size_t colour_bytes = width * 4 * height;
@@ -326,7 +316,7 @@ std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int h
 }
 
 std::vector<uint8_t> encode_gif(const ImageData& image) {
-  if (!encodable(image) || image.width > 0xFFFF || image.height > 0xFFFF) return {};
+  if (!image.complete() || image.width > 0xFFFF || image.height > 0xFFFF) return {};
   const bool has_transparent = std::any_of(image.pixels.begin(), image.pixels.end(),
                                            [](uint32_t pixel) { return alpha_of(pixel) == 0; });
   const size_t max_colours = has_transparent ? 255 : 256;
