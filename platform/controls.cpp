@@ -1,6 +1,6 @@
 // The toolkit's controls: what every control has (place, visibility, container, pointer), the
-// picture cache, images, shapes, lines and timers. Picture boxes and the text controls have
-// files of their own.
+// picture cache, images, check boxes, shapes, lines and timers. Picture boxes and the text controls
+// have files of their own.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -115,6 +115,7 @@ bool Control::windowed() const {
     case Kind::PictureBox:
     case Kind::TextBox:
     case Kind::ListBox:
+    case Kind::CheckBox:
     case Kind::Video:
       return true;
     default:
@@ -267,6 +268,53 @@ void Image::draw(Surface& target, const Rect& clip, int x, int y) const {
                  picture_->height);
   else
     blit_picture(target, clip, x, y, *picture_);
+}
+
+void Control::click() {
+  if (on_click) on_click();
+}
+
+// ---- Check box ----
+
+CheckBox::CheckBox(Form& form, std::string name, int index, Control* container)
+    : Control(form, Kind::CheckBox, std::move(name), index, container) {}
+
+void CheckBox::set_value(int v) {
+  const int checked = v != 0 ? 1 : 0;
+  if (checked == value_) return;
+  value_ = checked;
+  changed();
+  if (on_click) on_click();
+}
+
+void CheckBox::set_back_color(uint32_t c) {
+  back_color_ = c;
+  changed();
+}
+
+void CheckBox::click() { set_value(value_ == 0 ? 1 : 0); }
+
+void CheckBox::reset() {
+  Control::reset();
+  value_ = 0;
+  back_color_ = rgb(192, 192, 192);
+}
+
+void CheckBox::draw(Surface& target, const Rect& clip, int x, int y) const {
+  fill_rect(target, clip, color_to_pixel(back_color_));
+  // The 13-pixel box at the left, centred on the height, and its tick.
+  constexpr int kBox = 13;
+  const Rect box{x + 1, y + (height() - kBox) / 2, kBox, kBox};
+  fill_rect(target, box.intersect(clip), 0xFFFFFFFF);
+  draw_rect_outline(target, clip, box, 1, 0xFF404040);
+  if (value_ == 0) return;
+  const uint32_t ink = 0xFF000000;
+  for (int i = 0; i < 3; ++i) {  // the short stroke down, then the long one up
+    fill_rect(target, Rect{box.x + 3 + i, box.y + 5 + i, 1, 3}.intersect(clip), ink);
+  }
+  for (int i = 0; i < 5; ++i) {
+    fill_rect(target, Rect{box.x + 6 + i, box.y + 7 - i, 1, 3}.intersect(clip), ink);
+  }
 }
 
 // ---- Shape and line ----

@@ -129,7 +129,19 @@ class PointerSetting {
 
 class Control : public PointerSetting {
  public:
-  enum class Kind { PictureBox, Image, Label, TextBox, ListBox, Shape, Line, Timer, Video, Midi };
+  enum class Kind {
+    PictureBox,
+    Image,
+    Label,
+    TextBox,
+    ListBox,
+    CheckBox,
+    Shape,
+    Line,
+    Timer,
+    Video,
+    Midi
+  };
 
   // `container` null means the window itself. `index` >= 0 for an element of a control array.
   Control(Form& form, Kind kind, std::string name, int index, Control* container);
@@ -187,6 +199,9 @@ class Control : public PointerSetting {
   MouseHandler on_mouse_down, on_mouse_up, on_mouse_move;
   std::function<void()> on_click;
   std::function<void()> on_dbl_click;
+  // A click of the left button released over the control where it was pressed: raises
+  // on_click (a check box flips first).
+  virtual void click();
 
   // Properties back to their defaults and container back to its design one (each load).
   virtual void reset();
@@ -300,7 +315,8 @@ class Label : public Control {
   void set_font(std::string_view face, float size_pt, bool bold = false);
   uint32_t fore_color() const { return fore_color_; }
   void set_fore_color(uint32_t c);
-  uint32_t back_color = rgb(192, 192, 192);
+  uint32_t back_color() const { return back_color_; }
+  void set_back_color(uint32_t c);
   bool opaque = true;  // back style: false is transparent
   int alignment = kAlignLeft;
   bool auto_size() const { return auto_size_; }
@@ -315,6 +331,7 @@ class Label : public Control {
   std::string caption_;
   FontRequest font_;
   uint32_t fore_color_ = rgb(0, 0, 0);
+  uint32_t back_color_ = rgb(192, 192, 192);
   bool auto_size_ = false;
 };
 
@@ -333,10 +350,14 @@ class TextBox : public Control {
   void set_sel_start(int pos);
   FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
-  uint32_t back_color = rgb(255, 255, 255);
+  uint32_t back_color() const { return back_color_; }
+  void set_back_color(uint32_t c);
   bool border = true;
   void set_focus();        // makes it its window's focus
   bool has_focus() const;  // it is its window's focus
+  // A press on the box gives it the focus and puts the caret at the character boundary nearest
+  // the press, `x` pixels from its left edge.
+  void place_caret(float x);
   // Handlers: the text changed; a key went down; a character is about to be typed (setting it
   // to 0 drops it).
   std::function<void()> on_change;
@@ -350,6 +371,7 @@ class TextBox : public Control {
  private:
   std::string text_;
   int sel_start_ = 0;  // in characters
+  uint32_t back_color_ = rgb(255, 255, 255);
 };
 
 // A list of lines, one of which may be selected.
@@ -372,6 +394,24 @@ class ListBox : public Control {
  private:
   std::vector<std::string> items_;
   int list_index_ = -1;
+};
+
+// A check box: value 0 or 1. A click flips it; a change of the value, by a click or by the
+// program, raises on_click, as the original did.
+class CheckBox : public Control {
+ public:
+  CheckBox(Form& form, std::string name, int index = -1, Control* container = nullptr);
+  int value() const { return value_; }
+  void set_value(int v);  // anything but 0 checks it
+  uint32_t back_color() const { return back_color_; }
+  void set_back_color(uint32_t c);
+  void click() override;
+  void reset() override;
+  void draw(Surface& target, const Rect& clip, int x, int y) const override;
+
+ private:
+  int value_ = 0;
+  uint32_t back_color_ = rgb(192, 192, 192);
 };
 
 enum ShapeKind {

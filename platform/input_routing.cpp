@@ -39,7 +39,8 @@ Control* hit_in(const std::vector<Control*>& children, int x, int y, int ox, int
       if (c->windowed() != (pass == 0)) continue;
       if (!c->visible() || c->kind() == Control::Kind::Timer || c->kind() == Control::Kind::Midi)
         continue;
-      if (c->kind() == Control::Kind::Line) continue;
+      // Shapes and lines are drawn only: the pointer goes to what lies below them.
+      if (c->kind() == Control::Kind::Line || c->kind() == Control::Kind::Shape) continue;
       Rect r{ox + c->left(), oy + c->top(), c->width(), c->height()};
       Rect vis = r.intersect(clip);
       if (!vis.contains(x, y)) continue;
@@ -64,6 +65,9 @@ Hit hit_test(int x, int y) {
     if (!r.contains(x, y)) continue;
     hit.form = f;
     hit.control = hit_in(f->children(), x, y, f->left(), f->top(), r);
+    // Over a disabled control the pointer belongs to the first container that takes input, or
+    // to the window.
+    while (hit.control && !hit.control->takes_input()) hit.control = hit.control->container();
     return hit;
   }
   return hit;
@@ -123,14 +127,19 @@ void mouse_event(const InputEvent& e) {
           if (c->on_mouse_move) c->on_mouse_move(buttons, e.shift, lx, ly);
           break;
         case InputEvent::MouseDown:
+          if (c->kind() == Control::Kind::TextBox) {
+            auto* box = static_cast<TextBox*>(c);
+            box->set_focus();
+            box->place_caret(lx);
+          }
           if (c->on_mouse_down) c->on_mouse_down(buttons, e.shift, lx, ly);
           break;
         case InputEvent::MouseUp: {
           if (c->on_mouse_up) c->on_mouse_up(buttons, e.shift, lx, ly);
           bool inside = lx >= 0 && ly >= 0 && lx < c->width() && ly < c->height();
           if (pressed_here && e.button == kLeftButton && cap.button == kLeftButton && inside &&
-              c->on_click && c->takes_input() && form->loaded())
-            c->on_click();
+              c->takes_input() && form->loaded())
+            c->click();
           break;
         }
         default:

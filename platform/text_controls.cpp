@@ -1,6 +1,7 @@
 // The text controls: labels (word wrap, alignment, automatic size), text boxes (typed
 // characters, password characters) and list boxes.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms.h"
 #include "platform/raster.h"
@@ -73,6 +74,10 @@ void Label::set_fore_color(uint32_t c) {
   fore_color_ = c;
   changed();
 }
+void Label::set_back_color(uint32_t c) {
+  back_color_ = c;
+  changed();
+}
 void Label::set_auto_size(bool v) {
   auto_size_ = v;
   fit();
@@ -101,7 +106,7 @@ void Label::reset() {
   caption_.clear();
   font_ = FontRequest{};
   fore_color_ = rgb(0, 0, 0);
-  back_color = rgb(192, 192, 192);
+  back_color_ = rgb(192, 192, 192);
   opaque = true;
   alignment = kAlignLeft;
   auto_size_ = false;
@@ -109,7 +114,7 @@ void Label::reset() {
 }
 
 void Label::draw(Surface& target, const Rect& clip, int x, int y) const {
-  if (opaque) fill_rect(target, clip, color_to_pixel(back_color));
+  if (opaque) fill_rect(target, clip, color_to_pixel(back_color_));
   if (caption_.empty()) return;
   auto m = font_metrics(font_);
   int ly = y;
@@ -145,6 +150,22 @@ void TextBox::set_sel_start(int pos) {
 }
 
 void TextBox::set_focus() { form().set_focus(this); }
+
+void TextBox::place_caret(float x) {
+  // The text is drawn from 2 pixels inside the box; a multi-line box keeps its caret.
+  if (multi_line) return;
+  std::string prefix;
+  int pos = 0, best = 0;
+  float best_distance = std::abs(x - 2);
+  for (size_t i = 0; i < text_.size();) {
+    append_utf8(prefix, next_code_point(text_, i));
+    ++pos;
+    const float d = std::abs(x - 2 - static_cast<float>(text_width(font, prefix)));
+    if (d < best_distance) best_distance = d, best = pos;
+  }
+  sel_start_ = best;
+  changed();
+}
 bool TextBox::has_focus() const { return form().focus() == this; }
 
 void TextBox::type_character(int key_ascii) {
@@ -185,12 +206,17 @@ void TextBox::reset() {
   max_length = 0;
   font = FontRequest{};
   fore_color = rgb(0, 0, 0);
-  back_color = rgb(255, 255, 255);
+  back_color_ = rgb(255, 255, 255);
   border = true;
 }
 
+void TextBox::set_back_color(uint32_t c) {
+  back_color_ = c;
+  changed();
+}
+
 void TextBox::draw(Surface& target, const Rect& clip, int x, int y) const {
-  fill_rect(target, clip, color_to_pixel(back_color));
+  fill_rect(target, clip, color_to_pixel(back_color_));
   std::string shown_text = text_;
   if (!password_char.empty()) {
     shown_text.clear();
@@ -202,6 +228,16 @@ void TextBox::draw(Surface& target, const Rect& clip, int x, int y) const {
     draw_text(target, clip, x + 2, ly, font, l, color_to_pixel(fore_color));
     ly += m.line_height;
     if (!multi_line) break;
+  }
+  if (has_focus() && !multi_line && !locked) {
+    // The caret, after the characters before it.
+    std::string before;
+    int count = 0;
+    for (size_t i = 0; i < shown_text.size() && count < sel_start_; ++count)
+      append_utf8(before, next_code_point(shown_text, i));
+    const int cx = x + 2 + text_width(font, before);
+    fill_rect(target, Rect{cx, y + 2, 1, m.line_height}.intersect(clip),
+              color_to_pixel(fore_color));
   }
   if (border) draw_rect_outline(target, clip, {x, y, width(), height()}, 1, 0xFF000000);
 }

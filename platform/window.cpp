@@ -297,6 +297,7 @@ PointerShape current_pointer() {
         for (auto c = level->rbegin(); c != level->rend(); ++c)
           if ((*c)->windowed() == (pass == 0) && (*c)->visible() &&
               (*c)->kind() != Control::Kind::Timer && (*c)->kind() != Control::Kind::Line &&
+              (*c)->kind() != Control::Kind::Shape &&
               Rect{ox + (*c)->left(), oy + (*c)->top(), (*c)->width(), (*c)->height()}.contains(
                   x, y)) {
             found = *c;

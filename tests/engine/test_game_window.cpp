@@ -362,6 +362,25 @@ TEST_F(PlayScreen, TheIconBarActsOnRelease) {
   }
 }
 
+// While a sequence holds the scene panel and the icon bar disabled, a press on them reaches only
+// their containers, which do nothing with it.
+TEST_F(PlayScreen, TheDisabledScenePanelAndIconBarDoNothing) {
+  for (const bool disabled : {false, true}) {
+    SCOPED_TRACE(disabled ? "disabled" : "enabled");
+    std::string trace = run(
+        [&] {
+          g.scene_names[1] = "MAISON01";
+          g.chapter_stage = -1;  // no chapter screen due
+          game().Plan(1).set_enabled(!disabled);
+          game().Ikones(0).set_enabled(!disabled);
+        },
+        {"click 320 221", "click 704 538"});
+    EXPECT_EQ(g.previous_scene == "MAISON01", !disabled) << "the scene click";
+    EXPECT_EQ(has(trace, "TempSave"), !disabled) << "the game menu";
+    TearDown();
+  }
+}
+
 TEST_F(PlayScreen, TheUnloadClearsTheLocks) {
   run([] {
     g.input_lock = g.closeup_shown = -1;

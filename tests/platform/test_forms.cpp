@@ -260,47 +260,52 @@ TEST(PlatformWindows, AnUnloadedWindowsTimersAndNotificationsAreDropped) {
   EXPECT_EQ(events[events.size() - 2], "unload W");
 }
 
-TEST(PlatformWindows, DisabledControlsGetNoPointerEvents) {
+// As in the original toolkit, the pointer over a disabled control belongs to its container (or
+// to the window), and so does a drag begun there.
+TEST(PlatformWindows, PointerEventsOverADisabledControlGoToItsContainer) {
   struct Case {
     const char* what;
     std::function<void(Form&, Control& panel, Control& box, Control& label)> disable;
     Notes expected;
   };
-  const Notes others = {"Other.Down 1 5,5", "Other.Up 1 5,5", "Other.Click"};
   const Case cases[] = {
-      {"the controls",
-       [](Form&, Control&, Control& b, Control& l) { b.set_enabled(false), l.set_enabled(false); },
-       others},
-      {"their container", [](Form&, Control& p, Control&, Control&) { p.set_enabled(false); },
-       others},
-      {"the window", [](Form& f, Control&, Control&, Control&) { f.set_enabled(false); }, {}},
       {"nothing",
        [](Form&, Control&, Control&, Control&) {},
        {"Box.Down 1 5,5", "Box.Up 1 5,5", "Box.Click", "Label.Down 1 5,5", "Label.Up 1 5,5",
-        "Label.Click", "Other.Down 1 5,5", "Other.Up 1 5,5", "Other.Click"}},
+        "Label.Click", "Box.Down 1 5,5", "Box.Move 1 110,40", "Box.Up 1 110,40"}},
+      {"the controls",
+       [](Form&, Control&, Control& b, Control& l) { b.set_enabled(false), l.set_enabled(false); },
+       {"Panel.Down 1 15,15", "Panel.Up 1 15,15", "Panel.Click", "Panel.Down 1 105,15",
+        "Panel.Up 1 105,15", "Panel.Click", "Panel.Down 1 15,15", "Panel.Move 1 120,50",
+        "Panel.Up 1 120,50", "Panel.Click"}},
+      {"their container",
+       [](Form&, Control& p, Control&, Control&) { p.set_enabled(false); },
+       {"W.Down 1 15,15", "W.Up 1 15,15", "W.Click", "W.Down 1 105,15", "W.Up 1 105,15", "W.Click",
+        "W.Down 1 15,15", "W.Move 1 120,50", "W.Up 1 120,50", "W.Click"}},
+      {"the window", [](Form& f, Control&, Control&, Control&) { f.set_enabled(false); }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Machine machine;
     TestWindow w("W");
     w.note_input = true;
-    PictureBox panel(w, "Panel"), other(w, "Other");
+    PictureBox panel(w, "Panel");
     PictureBox box(w, "Box", -1, &panel);
     Label label(w, "Label", -1, &panel);
-    for (Control* ctl : std::vector<Control*>{&other, &box, &label}) watch(*ctl);
+    for (Control* ctl : std::vector<Control*>{&panel, &box, &label}) watch(*ctl);
     w.on_load = [&] {
       w.show();
       panel.move(0, 0, 200, 100);
       box.move(10, 10, 50, 50);
       label.move(100, 10, 50, 50);
-      other.move(0, 200, 50, 50);
       c.disable(w, panel, box, label);
     };
-    std::string trace =
-        run_headless(machine, {"click 15 15", "click 105 15", "click 5 205"}, [&] { w.load(); });
+    std::string trace = run_headless(
+        machine, {"click 15 15", "click 105 15", "down 15 15", "move 120 50", "up 120 50"},
+        [&] { w.load(); });
     Notes got;
     for (auto& n : trace_notes(trace))
-      if (n.find(".Move") == std::string::npos) got.push_back(n);
+      if (n.find(".Move 0 ") == std::string::npos) got.push_back(n);
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -312,6 +317,8 @@ TEST(PlatformWindows, TheTopmostVisibleControlGetsTheEventInItsOwnCoordinates) {
     Label& label;
     PictureBox& box2;
     Image& inner;  // inside box2
+    Shape& shape;
+    LineControl& line;
   };
   struct Case {
     const char* what;
@@ -342,6 +349,9 @@ TEST(PlatformWindows, TheTopmostVisibleControlGetsTheEventInItsOwnCoordinates) {
       {"a box's own place beside its picture",
        [&](Layout& l) { at_click(l.box2), l.inner.move(0, 0, 10, 10); }, "Box2.Down 1 30,40"},
       {"the window where nothing lies", [](Layout&) {}, "W.Down 1 50,50"},
+      {"an image below a later shape and line",
+       [&](Layout& l) { at_click(l.image), at_click(l.shape), l.line.set_points(0, 0, 100, 100); },
+       "Image.Down 1 30,40"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -353,8 +363,10 @@ TEST(PlatformWindows, TheTopmostVisibleControlGetsTheEventInItsOwnCoordinates) {
     Label label(w, "Label");
     PictureBox box2(w, "Box2");
     Image inner(w, "Inner", -1, &box2);
-    Layout layout{box1, image, label, box2, inner};
-    for (Control* ctl : std::vector<Control*>{&box1, &image, &label, &box2, &inner}) watch(*ctl);
+    Shape shape(w, "Shape");
+    LineControl line(w, "Line");
+    Layout layout{box1, image, label, box2, inner, shape, line};
+    for (Control* ctl : w.controls()) watch(*ctl);
     w.on_load = [&] {
       w.move(50, 40, 400, 300);
       for (Control* ctl : w.controls()) ctl->move(300, 200, 10, 10);  // away from the click
@@ -441,6 +453,46 @@ TEST(PlatformWindows, KeyPreviewGivesTheWindowTheKeyFirst) {
     EXPECT_EQ(trace_notes(trace), c.expected);
     EXPECT_EQ(box.text(), c.text);
   }
+}
+
+TEST(PlatformWindows, APressOnATextBoxGivesItTheKeysWithTheCaretWherePressed) {
+  Machine machine;
+  TestWindow w("W");
+  TextBox first(w, "First"), second(w, "Second"), locked_out(w, "Off");
+  w.on_load = [&] {
+    w.show();
+    first.move(0, 0, 100, 20);
+    second.move(0, 30, 100, 20);
+    locked_out.move(0, 60, 100, 20);
+    locked_out.set_enabled(false);
+    first.set_focus();
+  };
+  // The caret goes where the press was: before the first character, or after the last.
+  run_headless(machine,
+               {"type a", "click 10 40", "type b", "click 10 70", "type c", "click 1 10", "type d",
+                "click 90 10", "type e"},
+               [&] { w.load(); });
+  EXPECT_EQ(first.text(), "dae");
+  EXPECT_EQ(second.text(), "bc") << "a press on a disabled box leaves the focus where it was";
+  EXPECT_EQ(locked_out.text(), "");
+}
+
+TEST(PlatformControls, ACheckBoxFlipsOnALeftClickAndRaisesClickWhenItsValueChanges) {
+  Machine machine;
+  TestWindow w("W");
+  CheckBox box(w, "Check");
+  box.on_click = [&] { trace_note("Check.Click " + std::to_string(box.value())); };
+  w.on_load = [&] {
+    w.show();
+    box.move(10, 10, 17, 17);
+    box.set_value(1);  // by the program: raises Click too
+    box.set_value(7);  // checked already: nothing
+  };
+  std::string trace = run_headless(
+      machine, {"click 15 15", "click 15 15 right", "click 15 15", "down 15 15", "up 60 60"},
+      [&] { w.load(); });
+  EXPECT_EQ(trace_notes(trace), (Notes{"Check.Click 1", "Check.Click 0", "Check.Click 1"}));
+  EXPECT_EQ(box.value(), 1);
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------
