@@ -120,7 +120,8 @@ class Game : public plat::Form {
   int16_t meter_frame = 0, meter_target = 0, meter_step = 0, meter_reached = 0;
   bool fire_frame = false;
   // Loading
-  int16_t load_failed = 0;  // flag: the save could not be opened
+  int16_t load_failed = 0;         // flag: the save could not be opened
+  bool menu_save_written = false;  // the game menu's temporary save was written
   int16_t escape_clicks = 0;
   // Video flags: each names the video playing (-1 set, 0 clear); the video's end runs the
   // follow-up of the first one set, and an ending video sets none.

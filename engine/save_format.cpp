@@ -436,11 +436,20 @@ void apply_save(const ParsedSave& save, GameState& s, std::string& password_text
 }
 
 std::optional<std::string> read_save_description(std::string_view text) {
+  std::vector<std::string> first = read_leading_save_values(text, 1);
+  if (first.empty()) return std::nullopt;
+  return first[0];
+}
+
+std::vector<std::string> read_leading_save_values(std::string_view text, int count) {
   ValueReader reader(text);
+  std::vector<std::string> values;
   std::string value;
   bool delimited = false;
-  if (reader.next(value, delimited) != ValueReader::Status::kValue) return std::nullopt;
-  return value;
+  while (static_cast<int>(values.size()) < count &&
+         reader.next(value, delimited) == ValueReader::Status::kValue)
+    values.push_back(value);
+  return values;
 }
 
 }  // namespace orv

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/state.h"
 
@@ -71,8 +72,12 @@ SaveReadResult parse_save_text(std::string_view text);
 // box text goes to password_text_out and the description is dropped.
 void apply_save(const ParsedSave& save, GameState& s, std::string& password_text_out);
 
-// The description alone (first value), for the title's slot list; nothing for an empty file or an
-// unterminated quote.
+// The description alone (first value); nothing for an empty file or an unterminated quote.
 std::optional<std::string> read_save_description(std::string_view text);
+
+// The first `count` values as texts, as far as they can be read (the title's slot list reads the
+// description, the scene, the place folder and the character); fewer when the file stops or a
+// quote is left open.
+std::vector<std::string> read_leading_save_values(std::string_view text, int count);
 
 }  // namespace orv

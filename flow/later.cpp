@@ -4,8 +4,7 @@
 
 namespace orv {
 
-void init_text() { not_built_yet("init_text"); }
-void show_title_menu() { not_built_yet("show_title_menu"); }
+void generique() { not_built_yet("generique"); }
 void assomer_start() { not_built_yet("assomer_start"); }
 void assomer_back() { not_built_yet("assomer_back"); }
 void assomer_salon() { not_built_yet("assomer_salon"); }

@@ -6,8 +6,7 @@
 
 namespace orv {
 
-void init_text();                  // the title's save-slot list
-void show_title_menu();            // the title menu takes over
+void generique();                  // the credits window Generique, shown modally
 void assomer_start();              // a knock-out about to start
 void assomer_back();               // the ambush from behind in the house (MAISIN01)
 void assomer_salon();              // the ambush in the living room (SALON01)

@@ -53,14 +53,16 @@ bool character_chosen() {
          g.player_char == "MARC";
 }
 
-void save_game(const std::string& path, const std::string& description) {
+bool save_game(const std::string& path, const std::string& description) {
   // A slot saved inside the laboratory keeps the checkpoint of the way out that goes with it.
   if (!is_temporary_save(path) && in_place("LABO") && plat::file_exists(laboratory_checkpoint())) {
     plat::copy_file(laboratory_checkpoint(), slot_checkpoint(path));
   }
   // Written beside the old file and renamed over it: a failed write leaves the old save whole.
   const std::string text = write_save_text(g, description, game().Text1.text());
-  if (!plat::write_file_text(path, text)) plat::msgbox("Erreur !", kStopStyle);
+  if (plat::write_file_text(path, text)) return true;
+  plat::msgbox("Erreur !", kStopStyle);
+  return false;
 }
 
 void loadgame(const std::string& fic) {
@@ -161,7 +163,7 @@ void loadgame(const std::string& fic) {
 void menu_load() {
   Game& w = game();
   g.load_path = g.install_dir + "SAVE\\TempSave";
-  save_game(g.load_path, "temp");
+  w.menu_save_written = save_game(g.load_path, "temp");
 
   stop_sound_and_music(g.install_dir + "sound\\vide._");
   g.house_music_on = 0;

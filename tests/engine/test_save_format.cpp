@@ -252,6 +252,27 @@ TEST(SaveText, DescriptionWithACommaReadsBackWhole) {
   EXPECT_EQ(read_save_description("\"sans fin"), std::nullopt);
 }
 
+// The slot list reads the first four values as far as the file lets it.
+TEST(SaveText, TheLeadingValuesStopWhereTheFileDoes) {
+  using Values = std::vector<std::string>;
+  GameState s;
+  s.scene_names[1] = "CHAT101";
+  s.place_dir = "D:\\ozmire\\chateau\\";
+  s.player_char = "MARI";
+  struct Case {
+    std::string text;
+    Values values;
+  };
+  const Case cases[] = {
+      {write_save_text(s, "Au château, le soir", ""),
+       {"Au château, le soir", "CHAT101", "D:\\ozmire\\chateau\\", "MARI"}},
+      {"\"Seul\"\r\n\"CHAT101\"", {"Seul", "CHAT101"}},
+      {"\"Un\"\r\n\"CHAT101\",\"sans fin", {"Un", "CHAT101"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_leading_save_values(c.text, 4), c.values) << c.text;
+}
+
 TEST(SaveText, DoubleQuotesAreWrittenAsApostrophes) {
   GameState s;
   s.previous_scene = R"(A"B)";

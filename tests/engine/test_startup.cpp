@@ -61,7 +61,8 @@ TEST(StartUp, FirstRunWritesTheDefaultsSwitchesTheScreenAndPlaysTheIntroduction)
                     "show Introd", R"(write "C:\\WINDOWS\\_1st._")", "display 800 600",
                     R"(sound "C:\\ORVANDESSE\\sound\\vide._" 0)",
                     R"(video MCIWnd1 file "C:\\ORVANDESSE\\video\\intro.avi")",
-                    "video MCIWnd1 Play", "video MCIWnd1 stopped",  // no such file here
+                    "video MCIWnd1 Play", "video MCIWnd1 stopped",      // no such file here
+                    R"(video MCIWnd1 file "")", "video MCIWnd1 Close",  // the title is back
                     R"(state disc_dir "F:\\ozmire\\")", "state saved_screen_width 1024", "end"}));
   EXPECT_EQ(m.read("C:\\WINDOWS\\_1st._"), kDefaultOptions);
   EXPECT_EQ(m.read("C:\\WINDOWS\\norunset.up"), kMarkerText);
@@ -198,17 +199,20 @@ TEST(StartUp, OverAGameOrAnEndingNoCheckRuns) {
       {2,
        {"show Introd", R"(sound "C:\\ORVANDESSE\\sound\\vide._" 0)",
         R"(video MCIWnd1 file "C:\\ORVANDESSE\\video\\end.avi")", "video MCIWnd1 Play",
-        "video MCIWnd1 stopped", "end"}},
+        "video MCIWnd1 stopped", R"(video MCIWnd1 file "")", "video MCIWnd1 Close",
+        R"(sound "C:\\ORVANDESSE\\sound\\vierge.wav" 9)", "end"}},
       {3,
        {"show Introd", R"(sound "C:\\ORVANDESSE\\sound\\vide._" 0)",
         R"(video MCIWnd1 file "C:\\ORVANDESSE\\video\\bad_end.avi")", "video MCIWnd1 Play",
-        "video MCIWnd1 stopped", "end"}},
+        "video MCIWnd1 stopped", R"(video MCIWnd1 file "")", "video MCIWnd1 Close",
+        R"(sound "C:\\ORVANDESSE\\sound\\morland.wav" 9)", "end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     Events expected = renewed;
     expected.insert(expected.end(), c.then.begin(), c.then.end());
     EXPECT_EQ(load_title_with_status(m, c.status), expected);
+    EXPECT_EQ(g.game_status, c.status == 3 ? 0 : c.status) << "the good ending stays due";
     EXPECT_EQ(g.disc_dir, "");
     EXPECT_EQ(introd().Image3(5).visible(), c.status == 1) << "the save entry";
     EXPECT_EQ(introd().Image3(5).left(), 196);

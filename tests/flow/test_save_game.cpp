@@ -424,6 +424,7 @@ TEST_F(Saves, TheGameMenuTakesTheTemporarySaveAndOpensTheTitle) {
         },
         save_folder ? 0 : 1);
     EXPECT_EQ(g.load_path, kTempSave);
+    EXPECT_EQ(w.menu_save_written, save_folder);
     EXPECT_EQ(g.game_status, 1);
     EXPECT_EQ(g.house_music_on, 0);
     EXPECT_EQ(g.save_target_path, "");

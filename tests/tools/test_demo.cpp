@@ -149,5 +149,40 @@ TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
       << text;
 }
 
+// The demo's first run: the introduction, then the menu; a new game with Paul given three points
+// of dexterity, his sheet read and closed, then the start.
+TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
+  Machine machine;
+  std::string output;
+  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO,
+                                 {machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM}, &output),
+            0)
+      << output;
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3", "move 300 280", "click 300 280", "wait 1", "# Paul, his dexterity + 3",
+       "click 486 90", "down 535 231", "move 535 185", "up 535 185", "# his sheet", "click 200 525",
+       "wait 1", "click 400 300", "# start", "move 650 505", "click 650 505", "wait 1",
+       "print player_char attr_dexterity attr_perception attr_luck attr_hidden"},
+      text);
+  const std::vector<std::string> wanted = {"load Startform",
+                                           "show Cvita modal",
+                                           "unload Cvita",
+                                           "unload Introd",
+                                           "load Game",
+                                           "unload Startform",
+                                           R"(state player_char "PAUL")",
+                                           "state attr_dexterity 93",
+                                           "state attr_perception 60",
+                                           "state attr_luck 60",
+                                           "state attr_hidden 82"};
+  auto at = events.begin();
+  for (const std::string& w : wanted) {
+    at = std::find(at, events.end(), w);
+    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
+  }
+}
+
 }  // namespace
 }  // namespace orv

@@ -1,8 +1,10 @@
-// The demo's pictures drawn by code: fills, frames, gradients and text.
+// The demo's pictures drawn by code: fills, frames, gradients and text, labelled panels and
+// cursors.
 #include <algorithm>
 
 #include "platform/fonts.h"
 #include "tools/demo/demo_data.h"
+#include "tools/writers/images.h"
 
 namespace demo {
 
@@ -43,6 +45,37 @@ void Canvas::gradient(uint32_t top, uint32_t bottom) {
     uint32_t c = 0xFF000000u | (mix(16) << 16) | (mix(8) << 8) | mix(0);
     std::fill_n(image.pixels.begin() + static_cast<size_t>(r) * image.width, image.width, c);
   }
+}
+
+Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label,
+             float size_pt) {
+  Canvas c(w, h);
+  c.gradient(top, bottom);
+  c.frame(0, 0, w, h, 0xFFA08050, 2);
+  c.text(6, 4, label, size_pt);
+  return c;
+}
+
+std::vector<uint8_t> letter_cursor(const std::string& letter, uint32_t color, int hot_x,
+                                   int hot_y) {
+  Canvas c(32, 32, 0x00000000);
+  c.image.has_alpha = true;
+  c.fill(6, 6, 20, 20, 0xFF000000);
+  c.frame(6, 6, 20, 20, color, 2);
+  c.text(10, 8, letter, 8, color);
+  c.fill(hot_x - 3, hot_y, 7, 1, 0xFFFFFFFF);
+  c.fill(hot_x, hot_y - 3, 1, 7, 0xFFFFFFFF);
+  return plat::encode_cursor(c.image, true, hot_x, hot_y);
+}
+
+std::vector<uint8_t> arrow_cursor() {
+  Canvas c(32, 32, 0x00000000);
+  c.image.has_alpha = true;
+  for (int r = 0; r < 20; ++r) {
+    c.fill(0, r, r / 2 + 2, 1, 0xFF000000);
+    c.fill(1, r, r / 2, 1, 0xFFFFFFFF);
+  }
+  return plat::encode_cursor(c.image, true, 0, 0);
 }
 
 }  // namespace demo

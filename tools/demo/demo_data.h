@@ -23,6 +23,15 @@ struct Canvas {
   plat::ImageData image;
 };
 
+// A labelled panel: a frame and its name.
+Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label,
+             float size_pt = 10);
+// A 32x32 cursor file with a letter on it and its hot spot marked by a small cross.
+std::vector<uint8_t> letter_cursor(const std::string& letter, uint32_t color, int hot_x = 16,
+                                   int hot_y = 16);
+// An arrow cursor file with its tip as the hot spot.
+std::vector<uint8_t> arrow_cursor();
+
 // The machine folder the demo is written into.
 using Machine = plat::MachineFolder;
 

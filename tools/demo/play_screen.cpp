@@ -16,16 +16,6 @@ void write_bmp(const Machine& m, const std::string& name, const Canvas& c) {
   m.write(kForms + name + ".bmp", plat::encode_bmp(c.image));
 }
 
-// A labelled panel: a frame and its name.
-Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label,
-             float size_pt = 10) {
-  Canvas c(w, h);
-  c.gradient(top, bottom);
-  c.frame(0, 0, w, h, 0xFFA08050, 2);
-  c.text(6, 4, label, size_pt);
-  return c;
-}
-
 // A face of the portrait: frame 0 neutral, 1 mouth open, the others expressions.
 Canvas face(const std::string& who, int frame, uint32_t skin) {
   Canvas c = panel(98, 120, 0xFF303040, 0xFF101018, who + " " + std::to_string(frame), 9);
@@ -40,28 +30,9 @@ Canvas face(const std::string& who, int frame, uint32_t skin) {
   return c;
 }
 
-// A cursor of 32x32 with its hot spot marked by a small cross.
 void write_cursor(const Machine& m, const std::string& name, const std::string& letter,
-                  uint32_t color, int hot_x = 16, int hot_y = 16) {
-  Canvas c(32, 32, 0x00000000);
-  c.image.has_alpha = true;
-  c.fill(6, 6, 20, 20, 0xFF000000);
-  c.frame(6, 6, 20, 20, color, 2);
-  c.text(10, 8, letter, 8, color);
-  c.fill(hot_x - 3, hot_y, 7, 1, 0xFFFFFFFF);
-  c.fill(hot_x, hot_y - 3, 1, 7, 0xFFFFFFFF);
-  m.write(kForms + name + ".cur", plat::encode_cursor(c.image, true, hot_x, hot_y));
-}
-
-// The neutral pointer: an arrow with its tip as the hot spot.
-void write_arrow_cursor(const Machine& m, const std::string& name) {
-  Canvas c(32, 32, 0x00000000);
-  c.image.has_alpha = true;
-  for (int r = 0; r < 20; ++r) {
-    c.fill(0, r, r / 2 + 2, 1, 0xFF000000);
-    c.fill(1, r, r / 2, 1, 0xFFFFFFFF);
-  }
-  m.write(kForms + name + ".cur", plat::encode_cursor(c.image, true, 0, 0));
+                  uint32_t color) {
+  m.write(kForms + name + ".cur", letter_cursor(letter, color));
 }
 
 // The icon bar with icon `lit` (1..4) lit, or none (5).
@@ -162,7 +133,7 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
               panel(60, 80, 0xFFE08020, 0xFF802000, "feu" + std::to_string(i), 8));
 
   // Pointers: the neutral arrow, the cursors of the zones, the objects and the pentacle.
-  write_arrow_cursor(m, "Image1_2");
+  m.write(kForms + "Image1_2.cur", arrow_cursor());
   const struct {
     const char* control;
     const char* letter;
