@@ -165,6 +165,7 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(meter_reached),
     ORV_SCREEN_FIELD(fire_frame),
     ORV_SCREEN_FIELD(load_failed),
+    ORV_SCREEN_FIELD(menu_save_written),
     ORV_SCREEN_FIELD(escape_clicks),
     ORV_SCREEN_FIELD(playing_meanwhile),
     ORV_SCREEN_FIELD(playing_car),

@@ -165,7 +165,7 @@ TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
        "click 486 90", "down 535 231", "move 535 185", "up 535 185", "# his sheet", "click 200 525",
        "wait 1", "click 400 300", "# start", "move 650 505", "click 650 505", "wait 1",
        "print player_char attr_dexterity attr_perception attr_luck attr_hidden"},
-      text);
+      text, output);
   const std::vector<std::string> wanted = {"load Startform",
                                            "show Cvita modal",
                                            "unload Cvita",

@@ -47,8 +47,7 @@ void Canvas::gradient(uint32_t top, uint32_t bottom) {
   }
 }
 
-Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label,
-             float size_pt) {
+Canvas panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label, float size_pt) {
   Canvas c(w, h);
   c.gradient(top, bottom);
   c.frame(0, 0, w, h, 0xFFA08050, 2);
