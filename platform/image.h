@@ -33,6 +33,17 @@ inline uint8_t green_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 8
 inline uint8_t blue_of(uint32_t pixel) { return static_cast<uint8_t>(pixel); }
 inline uint8_t alpha_of(uint32_t pixel) { return static_cast<uint8_t>(pixel >> 24); }
 
+// The largest picture any reader makes: no side longer than kMaxPictureSide and no more than
+// kMaxPicturePixels in all (16 MiB of pixels). The game's largest pictures (the 1920x480 scene
+// strip, the 800x600 screens) fit several times over; anything beyond is refused before its
+// pixels are reserved, so that a few bytes of header cannot claim hundreds of megabytes.
+inline constexpr int64_t kMaxPictureSide = 8192;
+inline constexpr int64_t kMaxPicturePixels = int64_t{4} << 20;
+inline constexpr bool picture_size_ok(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
 // Pictures are immutable once decoded and shared by every control that holds them.
 using Picture = std::shared_ptr<const ImageData>;
 

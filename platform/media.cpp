@@ -1,11 +1,24 @@
 #include "platform/media.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/media_files.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 
 namespace plat {
+
+namespace {
+
+int64_t add_saturated(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<int64_t>::max() : sum;
+}
+
+}  // namespace
 
 bool play_sound(std::string_view windows_path, int flags) {
   trace::line("sound", trace::quote(windows_path) + " " + std::to_string(flags));
@@ -112,9 +125,12 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
   host_path_ = *host;
   if (auto v = backend().video().open(*host)) {
     video_handle_ = v->first;
-    length_frames_ = v->second.frame_count;
-    us_per_frame_ = v->second.us_per_frame > 0 ? v->second.us_per_frame : 66666;
-    duration_ms_ = v->second.duration_ms;
+    // Whatever the side read from the file, a video lasts at most the longest media length.
+    us_per_frame_ = std::clamp<int64_t>(v->second.us_per_frame > 0 ? v->second.us_per_frame : 66666,
+                                        1, kMaxMediaMs * 1000);
+    length_frames_ =
+        std::clamp<int64_t>(v->second.frame_count, 0, kMaxMediaMs * 1000 / us_per_frame_);
+    duration_ms_ = std::clamp<int64_t>(v->second.duration_ms, 0, kMaxMediaMs);
     open_ = true;
     return;
   }
@@ -127,7 +143,7 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
   }
   music_ = true;
   us_per_frame_ = 1000;
-  length_frames_ = duration_ms_ = music.duration_ms();
+  length_frames_ = duration_ms_ = std::min(music.duration_ms(), kMaxMediaMs);
   open_ = true;
 }
 
@@ -157,17 +173,22 @@ void VideoWindow::fail_later() {
   });
 }
 
+// One position notification at a time: each one due schedules the next.
+void VideoWindow::schedule_position(int64_t at, int64_t end_at, uint64_t gen) {
+  if (at >= end_at) return;
+  schedule(at, &form(), [this, at, end_at, gen] {
+    if (gen != generation_ || !playing_) return;
+    if (on_position_change) on_position_change(position());
+    schedule_position(add_saturated(at, kPositionIntervalMs), end_at, gen);
+  });
+}
+
 void VideoWindow::schedule_notifications() {
   uint64_t gen = ++generation_;
+  // Lengths are capped when the file is opened, so the product fits; the sum saturates.
   int64_t remaining_frames = std::max<int64_t>(length_frames_ - start_frame_, 0);
-  int64_t end_at = start_ms_ + remaining_frames * us_per_frame_ / 1000;
-  for (int64_t t = start_ms_ + kPositionIntervalMs; t < end_at; t += kPositionIntervalMs) {
-    schedule(t, &form(), [this, gen] {
-      if (gen != generation_ || !playing_) return;
-      if (on_position_change) on_position_change(position());
-    });
-    if (t - start_ms_ > 24LL * 3600 * 1000) break;
-  }
+  int64_t end_at = add_saturated(start_ms_, remaining_frames * us_per_frame_ / 1000);
+  schedule_position(add_saturated(start_ms_, kPositionIntervalMs), end_at, gen);
   schedule(end_at, &form(), [this, gen] {
     if (gen != generation_ || !playing_) return;
     playing_ = false;

@@ -86,6 +86,7 @@ class VideoWindow : public Control {
  private:
   void release();
   void schedule_notifications();
+  void schedule_position(int64_t at, int64_t end_at, uint64_t generation);
   void fail_later();
   std::string file_name_;
   std::string host_path_;

@@ -203,7 +203,7 @@ std::optional<WaveInfo> read_wave_info(std::span<const uint8_t> bytes) {
     return !(info && data_size);
   });
   if (!info || !data_size || byte_rate == 0) return std::nullopt;
-  info->duration_ms = static_cast<int64_t>(*data_size * 1000 / byte_rate);
+  info->duration_ms = std::min(static_cast<int64_t>(*data_size * 1000 / byte_rate), kMaxMediaMs);
   return info;
 }
 
@@ -268,6 +268,13 @@ std::optional<AviInfo> read_avi_info(std::span<const uint8_t> bytes) {
     info.duration_ms = saturate(Wide(static_cast<uint64_t>(info.frame_count)) *
                                 static_cast<uint64_t>(info.microseconds_per_frame) / 1000);
   }
+  // Capped once here: a frame lasts at most the longest length, and the frames add up to it.
+  const int64_t kMaxMediaUs = kMaxMediaMs * 1000;
+  info.microseconds_per_frame = std::min(info.microseconds_per_frame, kMaxMediaUs);
+  info.duration_ms = std::min(info.duration_ms, kMaxMediaMs);
+  if (info.microseconds_per_frame > 0) {
+    info.frame_count = std::min(info.frame_count, kMaxMediaUs / info.microseconds_per_frame);
+  }
   return info;
 }
 
@@ -316,6 +323,7 @@ std::optional<MidiInfo> read_midi_info(std::span<const uint8_t> bytes) {
   } else {
     info.duration_ms = quarter_ticks_to_ms(end_tick, division, std::move(tempos));
   }
+  info.duration_ms = std::min(info.duration_ms, kMaxMediaMs);
   return info;
 }
 

@@ -12,12 +12,8 @@
 
 namespace plat::codecs {
 
-// Pictures wider or taller than this are refused before any pixel memory is reserved.
-inline constexpr int kMaxDimension = 8192;
-
-inline bool dimensions_ok(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension;
-}
+// Pictures over the budget of platform/image.h are refused before any pixel memory is reserved.
+inline bool dimensions_ok(int64_t width, int64_t height) { return picture_size_ok(width, height); }
 
 inline uint16_t load_le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline uint32_t load_le32(const uint8_t* p) {

@@ -36,7 +36,30 @@ bool apply_and_mask(std::span<const uint8_t> resource, DibPicture& dib) {
   return true;
 }
 
+// An icon directory says sizes up to 256x256 only; a resource whose own header claims more is
+// no icon image, and is refused before anything is decoded.
+constexpr int64_t kMaxIconSide = 256;
+// The files the game uses hold one to a few images; a long directory is damage.
+constexpr int kMaxIconEntries = 16;
+
+bool resource_size_ok(std::span<const uint8_t> resource) {
+  int64_t width = 0, height = 0;
+  if (is_png(resource)) {
+    if (resource.size() < 24) return false;
+    width = load_be32(resource.data() + 16);
+    height = load_be32(resource.data() + 20);
+  } else {
+    if (resource.size() < 12) return false;
+    width = static_cast<int32_t>(load_le32(resource.data() + 4));
+    height = static_cast<int32_t>(load_le32(resource.data() + 8));
+    if (height < 0) height = -height;
+    height /= 2;  // the AND mask is counted in the height
+  }
+  return width > 0 && height > 0 && width <= kMaxIconSide && height <= kMaxIconSide;
+}
+
 std::optional<ImageData> decode_resource(std::span<const uint8_t> resource) {
+  if (!resource_size_ok(resource)) return std::nullopt;
   if (is_png(resource)) return decode_png(resource);
   auto dib = decode_dib(resource, 0, std::nullopt, true);
   if (!dib || !apply_and_mask(resource, *dib)) return std::nullopt;
@@ -48,8 +71,10 @@ std::optional<ImageData> decode_resource(std::span<const uint8_t> resource) {
 std::optional<ImageData> decode_icon(std::span<const uint8_t> bytes) {
   ByteReader in(bytes, 2);
   const bool cursor = in.u16() == 2;
-  const int count = in.u16();
-  if (!in.ok() || count == 0) return std::nullopt;
+  const int listed = in.u16();
+  // The whole directory must be there; only its first entries are looked at.
+  if (!in.ok() || listed == 0 || in.remaining() < size_t{16} * listed) return std::nullopt;
+  const int count = std::min(listed, kMaxIconEntries);
   std::vector<Entry> entries;
   entries.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -76,8 +101,11 @@ std::optional<ImageData> decode_icon(std::span<const uint8_t> bytes) {
     const int area_b = b.width * b.height;
     return area_a != area_b ? area_a > area_b : a.depth > b.depth;
   });
+  std::vector<uint32_t> tried;  // each resource once, however often the directory names it
   for (const Entry& entry : entries) {
     if (entry.offset >= bytes.size()) continue;
+    if (std::find(tried.begin(), tried.end(), entry.offset) != tried.end()) continue;
+    tried.push_back(entry.offset);
     auto image = decode_resource(bytes.subspan(entry.offset));
     if (!image) continue;  // a damaged image; a smaller one may still be sound
     image->hot_x = std::clamp(entry.hot_x, 0, image->width - 1);

@@ -33,9 +33,23 @@ void on_message(j_common_ptr info, int level) {
 
 void on_output(j_common_ptr) {}
 
+// A progressive file may hold any number of scans, each of which walks the whole picture; real
+// encoders write about ten. More than this is damage, and decoding stops.
+constexpr int kMaxScans = 100;
+
+void on_progress(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMaxScans) on_fatal_error(info);
+}
+
+// What libjpeg may hold for one picture: its coefficients (two bytes per sample, three
+// components at full resolution at most) and its working rows, with room to spare.
+constexpr long kMaxDecoderMemory = static_cast<long>(kMaxPicturePixels) * 8;
+
 struct JpegDecoder {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
+  jpeg_progress_mgr progress{};
   bool created = false;
 
   JpegDecoder() {
@@ -57,6 +71,9 @@ bool run_decoder(JpegDecoder& decoder, std::span<const uint8_t> bytes, ImageData
   if (setjmp(decoder.errors.jump)) return false;
   jpeg_create_decompress(&info);
   decoder.created = true;
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
+  decoder.progress.progress_monitor = on_progress;
+  info.progress = &decoder.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!dimensions_ok(info.image_width, info.image_height)) return false;

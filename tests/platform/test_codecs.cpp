@@ -16,6 +16,7 @@
 #include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
 // clang-format on
 
+#include "fuzz/regressions/reproducers.h"
 #include "platform/image.h"
 #include "tools/writers/images.h"
 
@@ -789,14 +790,65 @@ TEST(Damaged, RandomDamageNeverYieldsABrokenPicture) {
       if (!image) continue;
       ASSERT_GT(image->width, 0) << sample.name << " round " << round;
       ASSERT_GT(image->height, 0) << sample.name << " round " << round;
-      ASSERT_LE(image->width, 8192);
-      ASSERT_LE(image->height, 8192);
+      ASSERT_TRUE(picture_size_ok(image->width, image->height));
       ASSERT_EQ(image->pixels.size(), static_cast<size_t>(image->width) * image->height);
       bool some_clear = false;
       for (uint32_t pixel : image->pixels) some_clear |= (pixel >> 24) != 0xFF;
       ASSERT_EQ(image->has_alpha, some_clear) << sample.name << " round " << round;
     }
   }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+namespace repro = orv::regressions;
+
+// A few bytes of header may claim any size; what a picture may cost is the pixel budget.
+TEST(PictureBudget, FewBytesClaimNoMoreThanTheBudget) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"rle bmp 8192x8192", repro::rle_bmp(8192, 8192), false},
+      {"gif 8192x8192", repro::tiny_gif(8192, 8192), false},
+      {"jpeg 8192x8192", repro::tiny_jpeg(8192, 8192), false},
+      {"1-bit png 8192x8192", repro::blank_png(8192, 8192), false},
+      {"rle bmp 4096x2048: sides within bounds, pixels over", repro::rle_bmp(4096, 2048), false},
+      {"rle bmp 8192x1", repro::rle_bmp(8192, 1), true},
+      {"rle bmp 1920x480, the scene strip", repro::rle_bmp(1920, 480), true},
+      {"gif 2048x2048, the whole budget", repro::tiny_gif(2048, 2048), true},
+      {"jpeg 800x600, a screen", repro::tiny_jpeg(800, 600), true},
+      {"png 1920x480", repro::blank_png(1920, 480), true},
+  };
+  for (const Case& c : cases) {
+    const auto image = decode_image(c.bytes);
+    EXPECT_EQ(image.has_value(), c.decodes) << c.name;
+    if (image) {
+      EXPECT_EQ(image->pixels.size(), static_cast<size_t>(image->width) * image->height);
+    }
+  }
+}
+
+// An icon directory gives sizes up to 256x256: a resource claiming more is no icon image, and is
+// not decoded, however often the directory names it.
+TEST(Icon, ResourcesLargerThanTheDirectoryAllowsAreRefused) {
+  EXPECT_TRUE(decode_image(repro::repeated_icon(1, 256)));
+  EXPECT_TRUE(decode_image(repro::repeated_icon(40, 32))) << "one resource named 40 times";
+  EXPECT_FALSE(decode_image(repro::repeated_icon(1, 257)));
+  EXPECT_FALSE(decode_image(repro::repeated_icon(1000, 8192)));
+}
+
+// Every scan of a progressive file walks the whole picture: past a bound the file is refused.
+TEST(Jpeg, EndlessScansAreRefused) {
+  EXPECT_TRUE(decode_image(repro::many_scans_jpeg(16, 16, 10)));
+  EXPECT_FALSE(decode_image(repro::many_scans_jpeg(16, 16, 3000)));
+  EXPECT_FALSE(decode_image(repro::many_scans_jpeg(2048, 2048, 3000)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/regressions/reproducers.h"
 #include "platform/app.h"
 #include "platform/backend.h"
 #include "platform/forms.h"
@@ -278,6 +279,27 @@ TEST(PlatformVideo, AMidiFilePlaysAsMusicAndStopsOnce) {
             (Notes{"500 position 500", "1000 position 1000", "1200 mode 525"}));
   EXPECT_EQ(count_lines(trace, "video Film stopped"), 1);
   EXPECT_FALSE(set.film.playing());
+}
+
+// A film or music whose header claims an endless length plays on (for at most a day) instead of
+// stopping at once or at a random time.
+TEST(PlatformVideo, AnEndlessFilePlaysOnInsteadOfStopping) {
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"C:\\endless.avi", orv::regressions::endless_avi()},
+      {"C:\\endless.mid", orv::regressions::endless_midi()},
+  };
+  for (const auto& [file, bytes] : cases) {
+    SCOPED_TRACE(file);
+    Machine machine;
+    machine.write(file, bytes);
+    FilmSet set(file);
+    set.film.on_position_change = nullptr;
+    bool playing_at_3s = false;
+    set.actions = {{3000, [&](VideoWindow& v) { playing_at_3s = v.playing(); }}};
+    std::string trace = run_headless(machine, {"wait 4"}, [&] { set.w.load(); });
+    EXPECT_TRUE(playing_at_3s);
+    EXPECT_EQ(count_lines(trace, "video Film stopped"), 0);
+  }
 }
 
 }  // namespace

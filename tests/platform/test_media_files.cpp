@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/regressions/reproducers.h"
 #include "platform/media_files.h"
 #include "tools/writers/media.h"
 
@@ -448,6 +449,28 @@ TEST(ReadMidiInfo, RejectsDamagedFiles) {
   for (const auto& [name, bytes] : cases) {
     EXPECT_FALSE(read_midi_info(bytes)) << name;
   }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// Headers may claim lengths of millions of years; every length read is capped at a day, so that
+// an end time computed from it cannot overflow.
+TEST(MediaLengths, HeadersClaimingEndlessLengthsAreCappedAtADay) {
+  const auto avi = read_avi_info(orv::regressions::endless_avi());
+  ASSERT_TRUE(avi);
+  EXPECT_EQ(avi->duration_ms, kMaxMediaMs);
+  EXPECT_LE(avi->microseconds_per_frame, kMaxMediaMs * 1000);
+  EXPECT_LE(avi->frame_count * avi->microseconds_per_frame, kMaxMediaMs * 1000);
+  const auto midi = read_midi_info(orv::regressions::endless_midi());
+  ASSERT_TRUE(midi);
+  EXPECT_EQ(midi->duration_ms, kMaxMediaMs);
+  const auto wave = read_wave_info(make_wave(2000, 0));
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(wave->duration_ms, 2000) << "ordinary lengths stay as they are";
 }
 
 }  // namespace
