@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "launcher/marker.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/forms.h"
 
 namespace {
@@ -14,15 +14,7 @@ class Form1 : public plat::Form {
   Form1() : plat::Form("Form1") { caption = "Form1"; }
 
   void Form_Load() override {
-    std::string dir(plat::kWindowsDirectory);
-    if (dir.empty() || dir.back() != '\\') dir += '\\';
-    std::string launcher_path, game_path;
-    plat::TextFileReader marker;
-    if (marker.open(dir + "norunset.up")) {
-      marker.read_line(launcher_path);  // the launcher's own path: read, not used
-      marker.read_line(game_path);
-      marker.close();
-    }
+    const std::string game_path = kivet::marked_game_program();
     if (!game_path.empty()) plat::start_program(game_path);
     plat::end_program();
   }

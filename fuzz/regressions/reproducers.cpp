@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "fuzz/fuzz_inputs.h"
+
 namespace orv::regressions {
 
 namespace {
@@ -158,13 +160,8 @@ Bytes endless_midi() {
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-Bytes picture_input(const Bytes& file) {
-  Bytes input = {kPictureAsIs};
-  input.insert(input.end(), file.begin(), file.end());
-  return input;
-}
-
 std::vector<Reproducer> all() {
+  using fuzz::picture_input;
   return {
       {"picture", "rle-bmp-8192", picture_input(rle_bmp(8192, 8192))},
       {"picture", "gif-8192", picture_input(tiny_gif(8192, 8192))},

@@ -20,11 +20,6 @@ struct Reproducer {
 // Every reproducer, grouped by target, as its target reads it.
 std::vector<Reproducer> all();
 
-// The picture target's first byte chooses a format whose first bytes it puts before the rest;
-// this one leaves the rest as it is, for the decoder to tell the format by itself.
-inline constexpr uint8_t kPictureAsIs = 0xFF;
-Bytes picture_input(const Bytes& file);
-
 // ---- Pictures: a few bytes that claim an 8192x8192 picture (256 MB of pixels) ----
 Bytes rle_bmp(int width, int height);    // 56 bytes: an RLE8 header and end of bitmap
 Bytes tiny_gif(int width, int height);   // 34 bytes: a frame whose code stream stops

@@ -50,4 +50,8 @@ orv::GameState house_game(const std::string& player, const std::array<int, 4>& a
 // The demo's own (--ready): Mari in the house, in MAISON01 turned towards MAISON02.
 orv::GameState ready_game();
 
+// Seeds of the fuzz targets, one folder per target under `dir`, from the demo machine written
+// at `machine_root` (--seeds).
+void write_fuzz_seeds(const std::string& dir, const std::string& machine_root);
+
 }  // namespace demo

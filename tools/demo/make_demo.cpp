@@ -1,8 +1,9 @@
 // Writes the project's demo machine folder: a small data disc in D: and an installation folder in
 // C:, every picture drawn by code (its name written on it, its zones outlined) so that a
-// screenshot shows where the player is. Usage: orv_make_demo [--ready] ROOT [GAME LAUNCHER]
+// screenshot shows where the player is. Usage: orv_make_demo --help
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,25 +11,76 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
-  // --ready (anywhere): the game resumes on the play screen instead of its first run.
-  bool ready = false;
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--ready")
-      ready = true;
-    else
-      args.emplace_back(argv[i]);
-  }
-  if (args.empty()) {
-    std::fprintf(stderr, "usage: orv_make_demo [--ready] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n");
-    return 2;
-  }
-  demo::Machine m(args[0]);
-  std::string game = args.size() > 1 ? fs::absolute(args[1]).string() : std::string();
-  std::string launcher = args.size() > 2 ? fs::absolute(args[2]).string() : std::string();
+namespace {
+
+// Raised whenever the demo's files change, so that tools/play-demo.sh writes the demo machine
+// again; it keeps a player's machine otherwise.
+constexpr int kDemoVersion = 2;
+
+constexpr const char* kUsage =
+    "usage: orv_make_demo [--ready] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n"
+    "       orv_make_demo --seeds DIR\n"
+    "       orv_make_demo --version | --help\n"
+    "Writes the demo machine folder ROOT (the demo's data disc in ROOT/d, its installation in\n"
+    "ROOT/c); with --ready the game resumes on the play screen instead of its first run.\n"
+    "GAME_PROGRAM and LAUNCHER_PROGRAM are linked into the installation folder.\n"
+    "--seeds writes the fuzz targets' seed inputs into DIR, one folder per target.\n";
+
+void write_machine(const std::string& root, const std::string& game, const std::string& launcher,
+                   bool ready) {
+  demo::Machine m(root);
   for (auto* part : demo::parts()) part(m, game, launcher);
   if (ready) demo::write_ready_start(m, demo::ready_game());
+  std::ofstream(fs::path(root) / "demo-version") << kDemoVersion << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool ready = false;
+  std::string seeds;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("%d\n", kDemoVersion);
+      return 0;
+    }
+    if (a == "--ready") {
+      ready = true;
+    } else if (a == "--seeds" && i + 1 < argc) {
+      seeds = argv[++i];
+    } else if (a.starts_with("-")) {
+      std::fprintf(stderr, "orv_make_demo: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    } else {
+      args.push_back(a);
+    }
+  }
+  if (!seeds.empty()) {
+    if (!args.empty()) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    const std::string root = seeds + "/machine";
+    write_machine(root, "", "", true);
+    demo::write_fuzz_seeds(seeds, root);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    std::printf("fuzz seeds written to %s\n", seeds.c_str());
+    return 0;
+  }
+  if (args.empty() || args.size() > 3) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::string game = args.size() > 1 ? fs::absolute(args[1]).string() : std::string();
+  std::string launcher = args.size() > 2 ? fs::absolute(args[2]).string() : std::string();
+  write_machine(args[0], game, launcher, ready);
   std::printf("demo machine written to %s\n", args[0].c_str());
   return 0;
 }
