@@ -91,7 +91,6 @@ std::optional<Bytes> list_body(const RiffChunk& chunk, uint32_t list_type) {
 // MIDI
 
 constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note (120 bpm)
-constexpr uint32_t kMaxVarLen = 0x0FFFFFFF;
 
 struct TempoChange {
   uint64_t tick = 0;
