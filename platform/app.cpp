@@ -153,6 +153,7 @@ int run_program(const ProgramOptions& options, const std::function<void()>& star
     });
   } catch (const ProgramEnd&) {
   }
+  code = side->exit_status();
   g_program.running = false;
   trace::line("end");
   trace::close();

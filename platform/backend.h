@@ -93,6 +93,8 @@ class Backend {
   virtual SoundDevice& sound() = 0;
   virtual MusicDevice& music() = 0;
   virtual VideoDevice& video() = 0;
+  // The program's exit status when the run ends (the headless side: 1 after a script error).
+  virtual int exit_status() const { return 0; }
 };
 
 // The side in use.

@@ -171,6 +171,9 @@ std::vector<Reproducer> all() {
       {"picture", "jpeg-3000-empty-scans", picture_input(many_scans_jpeg(2048, 2048, 3000))},
       {"avi", "endless", endless_avi()},
       {"midi", "endless", endless_midi()},
+      {"script", "tab-space-tab", text("\t \t\nclick 10 10\n")},
+      {"script", "wait-9e15-twice", text("wait 9e15\nwait 9e15\n")},
+      {"script", "wait-inf", text("wait inf\n")},
   };
 }
 

@@ -3,6 +3,7 @@
 // only keep time. The script runs one command whenever the program waits for input.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/backend.h"
 #include "platform/headless/script.h"
@@ -15,10 +16,23 @@
 namespace plat {
 namespace {
 
+int64_t add_saturated(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<int64_t>::max() : sum;
+}
+
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(const ProgramOptions& o)
-      : script_(script::read_lines(o.script, o.script_lines)) {}
+  explicit HeadlessBackend(const ProgramOptions& o) : script_file_(o.script) {
+    if (auto lines = script::read_lines(o.script, o.script_lines)) {
+      script_ = std::move(*lines);
+    } else {
+      std::fprintf(stderr, "cannot read the script %s\n", o.script.c_str());
+      failed_ = true;
+    }
+  }
+
+  int exit_status() const override { return failed_ ? 1 : 0; }
 
   int64_t now_ms() override { return clock_; }
   double seconds_since_midnight() override {
@@ -85,9 +99,10 @@ class HeadlessBackend : public Backend {
     return kCommands;
   }
 
-  // Runs the next line of the script; the program ends with the script.
+  // Runs the next line of the script; the program ends with the script, or at a line that is
+  // not understood.
   bool run_command(bool in_message_box) {
-    if (next_ >= script_.size()) end_program();
+    if (failed_ || next_ >= script_.size()) end_program();
     const std::string& line = script_[next_++];
     auto command = script::parse_line(line);
     if (!command) return false;
@@ -97,13 +112,15 @@ class HeadlessBackend : public Backend {
       return (this->*row.run)(*command, in_message_box);
     }
     bad();
-    return false;
   }
 
-  void bad() {
+  [[noreturn]] void bad() {
     std::string line = script_[next_ - 1];
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::fprintf(stderr, "script line %zu not understood: %s\n", next_, line.c_str());
+    const std::string where = script_file_.empty() ? "script" : "script " + script_file_;
+    std::fprintf(stderr, "%s, line %zu: not understood: %s\n", where.c_str(), next_, line.c_str());
+    failed_ = true;
+    end_program();
   }
 
   void push_all(const std::vector<InputEvent>& events) {
@@ -112,13 +129,12 @@ class HeadlessBackend : public Backend {
 
   // `wait S`: time passes; in a message box at once, elsewhere while the program idles.
   bool wait(const script::Command& c, bool in_message_box) {
-    double s = c.words.size() > 1 ? std::strtod(c.words[1].c_str(), nullptr) : 0;
-    if (!(s >= 0)) s = 0;
-    int64_t ms = static_cast<int64_t>(std::llround(s * 1000.0));
+    const std::optional<int64_t> ms = script::wait_ms(c);
+    if (!ms) bad();
     if (in_message_box)
-      clock_ += ms;
+      clock_ = add_saturated(clock_, *ms);
     else
-      wait_until_ = clock_ + ms;
+      wait_until_ = add_saturated(clock_, *ms);
     return false;
   }
 
@@ -142,10 +158,7 @@ class HeadlessBackend : public Backend {
   // `move`, `click`, `down`, `up X Y [right]`.
   bool pointer(const script::Command& c, bool) {
     auto place = script::pointer_place(c);
-    if (!place) {
-      bad();
-      return false;
-    }
+    if (!place) bad();
     const auto [x, y, button] = *place;
     if (x != pointer_x_ || y != pointer_y_ || !moved_) {
       push_input({InputEvent::MouseMove, x, y, 0, 0, 0});
@@ -159,10 +172,7 @@ class HeadlessBackend : public Backend {
 
   bool key(const script::Command& c, bool) {
     auto events = script::key_events(c);
-    if (!events) {
-      bad();
-      return false;
-    }
+    if (!events) bad();
     push_all(*events);
     return true;
   }
@@ -195,6 +205,8 @@ class HeadlessBackend : public Backend {
 
   int64_t clock_ = 0;
   int64_t wait_until_ = -1;
+  std::string script_file_;
+  bool failed_ = false;  // the script could not be read, or a line was not understood
   std::vector<std::string> script_;
   size_t next_ = 0;
   std::deque<int> answers_;

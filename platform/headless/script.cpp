@@ -1,6 +1,7 @@
 #include "platform/headless/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,9 +63,9 @@ std::vector<std::string> split_words(std::string_view line) {
 
 std::optional<Command> parse_line(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::string stripped = trim(line);
-  while (!stripped.empty() && stripped[0] == '\t') stripped.erase(0, 1);
-  if (stripped.empty() || stripped[0] == '#') return std::nullopt;
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return std::nullopt;
+  const std::string stripped(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
   Command command;
   command.words = split_words(stripped);
   command.name = lcase(command.words[0]);
@@ -73,16 +74,29 @@ std::optional<Command> parse_line(std::string_view line) {
   return command;
 }
 
-std::vector<std::string> read_lines(const std::string& host_path,
-                                    const std::vector<std::string>& extra) {
+std::optional<std::vector<std::string>> read_lines(const std::string& host_path,
+                                                   const std::vector<std::string>& extra) {
   std::vector<std::string> lines;
   if (!host_path.empty()) {
     std::ifstream in(host_path);
-    if (!in) std::fprintf(stderr, "cannot read the script %s\n", host_path.c_str());
+    if (!in) return std::nullopt;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (in.bad()) return std::nullopt;  // a folder, or a read error part way
   }
   lines.insert(lines.end(), extra.begin(), extra.end());
   return lines;
+}
+
+std::optional<int64_t> wait_ms(const Command& command) {
+  if (command.words.size() != 2) return std::nullopt;
+  const std::string& number = command.words[1];
+  char* end = nullptr;
+  const double seconds = std::strtod(number.c_str(), &end);
+  if (end == number.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds < 0 ||
+      seconds * 1000.0 > static_cast<double>(kMaxWaitMs)) {
+    return std::nullopt;
+  }
+  return std::llround(seconds * 1000.0);
 }
 
 std::span<const NamedKey> named_keys() { return kKeys; }

@@ -20,14 +20,21 @@ struct Command {
   std::string rest;                // the line after the name and one blank (`type`, `shot`)
 };
 
-// Blanks separate words, except inside parentheses (print name(1, 2)).
+// Blanks (spaces and tabs) separate words, except inside parentheses (print name(1, 2)).
 std::vector<std::string> split_words(std::string_view line);
-// A line as a command; nothing for a blank line or a comment.
+// A line as a command; nothing for a line of blanks or a comment.
 std::optional<Command> parse_line(std::string_view line);
-// The lines of the script file at `host_path` (empty: none; a message on standard error when it
-// cannot be read), followed by `extra`.
-std::vector<std::string> read_lines(const std::string& host_path,
-                                    const std::vector<std::string>& extra);
+
+// The lines of the script file at `host_path` (empty: none), followed by `extra`; nothing when
+// the file cannot be read.
+std::optional<std::vector<std::string>> read_lines(const std::string& host_path,
+                                                   const std::vector<std::string>& extra);
+
+// The longest `wait S`: a year of the virtual clock.
+inline constexpr int64_t kMaxWaitMs = int64_t{365} * 24 * 3600 * 1000;
+// The milliseconds of `wait S`: S a finite number of seconds from 0 to a year; nothing for a
+// line without one.
+std::optional<int64_t> wait_ms(const Command& command);
 
 // A key that `key NAME` names: its key code, and the character it types (0: none).
 struct NamedKey {

@@ -83,6 +83,44 @@ TEST(ReplayDriver, AScriptEndingInAMessageBoxEndsTheProgram) {
             (Events{"load Demo", "show Demo", R"(msgbox 36 "Continuer ?" 0)", "end"}));
 }
 
+// A script that cannot be read, or a line that is not understood, is an error: the run ends
+// there with status 1 and standard error names the line.
+TEST(ReplayDriver, ScriptErrorsEndTheRunWithTheLineNumber) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"unknown command",
+       {"wait 1", "klick 120 120", "key F1"},
+       "line 2: not understood: klick 120 120"},
+      {"endless wait", {"\t \t", "wait 9e15", "wait 9e15"}, "line 2: not understood: wait 9e15"},
+      {"wait inf", {"wait inf"}, "line 1: not understood: wait inf"},
+      {"bad key", {"# keys", "key NOKEY"}, "line 2: not understood: key NOKEY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    add_demo_files(machine);
+    Replay r = run_demo(machine, "bad", c.script);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_EQ(orv::testing::trace_events(r.trace), (Events{"load Demo", "show Demo", "end"}));
+  }
+
+  Machine machine;
+  std::string output;
+  const int status = orv::testing::run_program(
+      ORV_PLATFORM_DEMO,
+      {"--root", machine.root(), "--headless", "--script", machine.root() + "/absent.script"},
+      &output);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(output.find("cannot read the script " + machine.root() + "/absent.script"),
+            std::string::npos)
+      << output;
+}
+
 TEST(ReplayDriver, ShotWritesAPngOfTheScreen) {
   Machine machine;
   add_demo_files(machine);

@@ -22,6 +22,11 @@ TEST(ScriptReader, LinesBecomeCommands) {
       {"   ", nullptr, {}, ""},
       {"# a comment", nullptr, {}, ""},
       {"\t# an indented comment", nullptr, {}, ""},
+      // Blanks of any mix, tabs first or not, are a blank line.
+      {"\t \t", nullptr, {}, ""},
+      {" \t \r", nullptr, {}, ""},
+      {"\t\t", nullptr, {}, ""},
+      {" \twait 2\t ", "wait", {"wait", "2"}, "2"},
       {"CLICK 10 20 right\r", "click", {"CLICK", "10", "20", "right"}, "10 20 right"},
       {"\twait 1.5", "wait", {"wait", "1.5"}, "1.5"},
       {"print scene_names(1, 2) player_char",
@@ -104,6 +109,26 @@ TEST(ScriptReader, TextAndPointerCommands) {
   EXPECT_EQ(pointer_place(*parse_line("click 1 2"))->button, kLeftButton);
   for (const char* bad : {"click 10", "click 10 x", "move 1.5 2"})
     EXPECT_FALSE(pointer_place(*parse_line(bad)).has_value()) << bad;
+}
+
+// A wait is a finite number of seconds, from none to a year of the virtual clock.
+TEST(ScriptReader, WaitsAreFiniteAndAtMostAYear) {
+  const std::pair<const char*, std::optional<int64_t>> cases[] = {
+      {"wait 1.5", 1500},
+      {"wait 0", 0},
+      {"wait 0.0004", 0},
+      {"wait 31536000", kMaxWaitMs},
+      {"wait 31536000.001", std::nullopt},
+      {"wait 9e15", std::nullopt},
+      {"wait inf", std::nullopt},
+      {"wait nan", std::nullopt},
+      {"wait -1", std::nullopt},
+      {"wait", std::nullopt},
+      {"wait soon", std::nullopt},
+      {"wait 2s", std::nullopt},
+      {"wait 1 2", std::nullopt},
+  };
+  for (const auto& [line, ms] : cases) EXPECT_EQ(wait_ms(*parse_line(line)), ms) << line;
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ void write_fuzz_seeds(const std::string& dir, const std::string& machine_root) {
     seeds.add("path", text_bytes(path));
   }
   seeds.add("cp1252", text_bytes("\x80\x81\x8D\x8F\x90\x9D\x9F\xA0\xE9\xFF"));
+  seeds.add("script",
+            text_bytes("# the player's first steps\nwait 1\nclick 50 30\nanswer 6\n"
+                       "wait 0.5\nkey F2\ntype Bonjour \xC3\xA9t\xC3\xA9\n"
+                       "key a shift\nkey Esc ctrl alt\nprint player_char zone_rects(1,2)\n"
+                       "quit\n"));
+  seeds.add("script", text_bytes("move 10 10\r\ndown 50 30 right\r\nup 50 30 right\r\n\t \r\n"
+                                 "click 60 20\r\nwait 2\r\nanswer 7\r\nwait 1\r\n"));
 
   bool small_pictures = false;
   for (const fs::path& file : files) {
