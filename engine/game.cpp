@@ -2,6 +2,9 @@
 
 #include <type_traits>
 
+#include "engine/scene_questions.h"
+#include "engine/state.h"
+
 namespace orv {
 
 Game::Game()
@@ -191,6 +194,7 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(cinematic_busy),
     ORV_SCREEN_FIELD(tabac_face_pos),
     ORV_SCREEN_FIELD(entering_lab),
+    ORV_SCREEN_FIELD(car_event_busy),
     ORV_SCREEN_FIELD(jail_end),
     ORV_SCREEN_FIELD(enigma_end),
     ORV_SCREEN_FIELD(bad_way_end),
@@ -200,6 +204,7 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(wake_kind),
     ORV_SCREEN_FIELD(next_node),
     ORV_SCREEN_FIELD(dialog_node),
+    ORV_SCREEN_FIELD(chosen_phrase),
     ORV_SCREEN_FIELD(dialog_open),
 };
 // clang-format on
@@ -213,6 +218,13 @@ std::optional<std::string> format_play_screen_field(std::string_view name) {
     if (field.name == name) return std::to_string(field.read(game()));
   return std::nullopt;
 }
+
+void show_player_face(int frame) {
+  if (ControlArray<Image>* frames = portrait_frames())
+    game().Portrait.set_picture((*frames)(frame).picture());
+}
+
+void show_hurt_face() { show_player_face(g.player_char == "MARI" ? 3 : 4); }
 
 ProgressBar::ProgressBar() : plat::Form("Progress_Bar"), Picture1(*this, "Picture1") {}
 

@@ -150,14 +150,16 @@ class Game : public plat::Form {
   int16_t cinematic_busy = 0;
   int32_t tabac_face_pos = 0;
   std::array<int16_t, 16> inventory_backup{};
-  int16_t entering_lab = 0;  // flag: the player is being taken into the laboratory
+  int16_t entering_lab = 0;    // flag: the player is being taken into the laboratory
+  int16_t car_event_busy = 0;  // flag: the roadside car event has just started
   // End flags
   int16_t jail_end = 0, enigma_end = 0, bad_way_end = 0, bad_pentacle_end = 0, police_ending = 0;
   int16_t lab_marks_complete = 0;
   int16_t wake_kind = 0;  // the knock-out to wake up from; 0 none
   // Dialogue
   int16_t next_node = 0, dialog_node = 0;
-  int16_t dialog_open = 0;  // flag: the dialogue box covers the screen
+  int16_t chosen_phrase = 0;  // the choice last clicked, 1 or 2
+  int16_t dialog_open = 0;    // flag: the dialogue box covers the screen
 
   // ---- Handlers ----
   // The scene panels: a click hands over to the scene click; the hover chooses the cursor.
@@ -208,6 +210,12 @@ Game& game();
 // "escape_clicks", "click_busy", the video and end flags ...): integers in decimal, the true or
 // false members as -1 or 0. Nothing for a name it does not have.
 std::optional<std::string> format_play_screen_field(std::string_view name);
+
+// `Portrait` shows a frame of the player character's portrait frames (0 neutral, 1 mouth open);
+// nothing without a character.
+void show_player_face(int frame);
+// The hurt face: frame 3 of Marie's, frame 4 of the others'.
+void show_hurt_face();
 
 // The loading-progress window.
 class ProgressBar : public plat::Form {

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "story/later.h"
+#include "story/video.h"
 #include "story/voices.h"
 
 namespace orv {
@@ -189,10 +190,8 @@ void Game::design() {
   Savepic.move(0, 0, 800, 600);
   Savepic.set_back_color(kBlack);
   Savepic.set_visible(false);
-  for (VideoWindow* v : {&MCIWnd1, &MCIWnd2}) {
-    v->move(50, 41, 540, 340);
-    v->set_visible(false);
-  }
+  for (VideoWindow* v : {&MCIWnd1, &MCIWnd2}) v->move(50, 41, 540, 340);
+  MCIWnd2.set_visible(false);  // only the second video of the third enigma shows it
   Hpicture1.move(0, 0, 800, 600);
   Hpicture1.set_back_color(kBlack);
   Hpicture1.set_visible(false);

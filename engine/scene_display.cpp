@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "scenes/later.h"
 #include "story/later.h"
+#include "story/video.h"
 
 namespace orv {
 namespace {

@@ -41,11 +41,6 @@ void stop_sound_and_music(const std::string& silent_file) {
   stop_music();
 }
 
-void show_character_face() {
-  if (ControlArray<Image>* frames = portrait_frames())
-    game().Portrait.set_picture((*frames)(0).picture());
-}
-
 }  // namespace
 
 bool character_chosen() {
@@ -154,7 +149,7 @@ void loadgame(const std::string& fic) {
 
   // 14 to 16. The game runs again.
   g.game_status = 1;
-  show_character_face();
+  show_player_face(0);
   w.Gamer.set_enabled(true);
   w.Ikones(0).set_enabled(true);
   plat::do_events();

@@ -11,5 +11,8 @@ void anim_inverse();                            // the enigma room's door closin
 void killer();                                  // the murder animation
 void open_notebook();                           // the notebook window
 void close_side_windows();                      // the inventory and tarot windows closed if open
+void take_pentakle();                           // a pentacle piece taken
+void take_journal();                            // the newspaper taken
+void open_ngma();                               // the laboratory enigmas window, modal
 
 }  // namespace orv

@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "story/later.h"
+#include "story/video.h"
 
 namespace orv {
 namespace {

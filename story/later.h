@@ -1,15 +1,17 @@
-// Routines of the conversations and videos that other subsystems call (filled in with them).
+// Routines of the conversations that other subsystems call (filled in with them).
 #pragma once
+
+#include <cstdint>
 
 namespace orv {
 
-void video_labo();        // the new-game opening video
-void video_labo1();       // into the laboratory
-void video_bad_enigma();  // the failed enigma's ending
-void video_induite();     // the door video of the prologue
-void fuite_video();       // the escape video
-void pj_talk();           // the player character's own line
-void data_dialog();       // the conversations' tables
-void display_dialog();    // opens the dialogue box
+void pj_talk();         // the player character's own line
+void data_dialog();     // the conversations' tables
+void display_dialog();  // opens the dialogue box
+void init_dialog();     // the opening conversation's first step
+void init_dialog0();    // the first step of every other conversation
+void p_copy();          // the choices of the current node
+// The node that a choice (1 or 2) of a node leads to; -1 ends the conversation.
+int16_t choice_next(int choice, int node);
 
 }  // namespace orv

@@ -29,6 +29,9 @@ void load_fresh_play_screen(const std::string& player_char) {
   g.disc_dir = "D:\\OZMIRE\\";
   g.player_char = player_char;
   game().load();
+  // A new game opens with its video; without one on the machine it ends at once, and play
+  // begins in the laboratory.
+  plat::do_events();
 }
 
 GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,

@@ -17,7 +17,8 @@ namespace orv::testing {
 int progress_bar_end();
 
 // A fresh game-state record with the usual folders (C:\ORVANDESSE\, D:\OZMIRE\) and
-// `player_char`, then the play screen's load; inside a running program.
+// `player_char`, then the play screen's load and its new-game opening, over at once when the
+// machine has no opening video; inside a running program.
 void load_fresh_play_screen(const std::string& player_char = "");
 
 // The game program run headless on the machine with a script (and further options such as

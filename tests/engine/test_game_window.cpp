@@ -90,11 +90,11 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
         {w.Portrait, 680, 128, 98, 120, true},    {w.Labelscore, 680, 264, 89, 25, true},
         {w.Labelback, 681, 266, 89, 25, true},    {w.Ikones(0), 554, 438, 216, 135, true},
         {w.ImagDir, 0, 417, 169, 169, true},      {w.Pictureback, 248, 455, 208, 107, true},
-        {w.Picture1, 0, 0, 208, 107, true},       {w.Deathplan, 576, 305, 223, 131, false},
+        {w.Picture1, 0, 0, 208, 107, true},       {w.Deathplan, 576, 305, 223, 131, true},
         {w.Image6(2), 20, 350, 103, 105, true},   {w.Image6(3), 559, 356, 106, 99, true},
         {w.Image1(6), 16, 96, 33, 217, true},     {w.Image1(7), 264, 0, 209, 41, true},
         {w.Image1(8), 584, 104, 41, 201, true},   {w.Image1(9), 208, 376, 217, 41, true},
-        {w.Savepic, 0, 0, 800, 600, false},       {w.Disp_Object, 0, 0, 800, 600, false},
+        {w.Savepic, 50, 41, 540, 340, false},     {w.Disp_Object, 0, 0, 800, 600, false},
         {w.Disp_Picture, 80, 60, 640, 480, true}, {w.NgmFire, 114, 141, 0, 0, false},
         {w.PNJ, 40, 401, 400, 30, true},          {w.animate, 249, 199, 0, 0, true},
         {w.Phrases(1), 120, 470, 600, 40, true},  {w.Phrases(2), 120, 520, 600, 40, true},
@@ -142,8 +142,8 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
       EXPECT_EQ(t.timer.enabled(), t.enabled);
     }
 
-    // A new game's state.
-    EXPECT_EQ(g.progress_x, 85);
+    // A new game's state, once its opening has staged the voices and closed the loading bar.
+    EXPECT_EQ(g.progress_x, 42);
     EXPECT_EQ(g.knockout_stage, -3);
     EXPECT_EQ(g.second_visit_allowed, -1);
     EXPECT_EQ(g.inventory_last, -1);
@@ -176,8 +176,10 @@ TEST_F(PlayScreen, ASaveThatCannotBeReadFallsBackToANewGame) {
       g.load_path = c.load_path;
       game().load();
       EXPECT_EQ(g.player_char, c.restored ? "PAUL" : "MARI");
-      // Restored: the game's own pointer; a new game keeps the default until its video ends.
-      EXPECT_EQ(game().mouse_pointer(), c.restored ? plat::kPointerCustom : plat::kPointerDefault);
+      // The game's own pointer either way; a new game's scene waits for the end of its video.
+      EXPECT_EQ(game().mouse_pointer(), plat::kPointerCustom);
+      EXPECT_EQ(game().Plan(1).enabled(), c.restored);
+      plat::do_events();
       EXPECT_TRUE(game().Plan(1).enabled());
     });
   }

@@ -360,7 +360,8 @@ TEST_F(SceneDisplay, AnArrowInAnEnigmaRoomLeavesTheEnigmaInsteadOfTurning) {
     Click_Ima6(3);
     EXPECT_FALSE(game().Horus.enabled());
     EXPECT_FALSE(game().NgmFire.visible());
-    EXPECT_EQ(g.scene_text_path, "");
+    EXPECT_NE(g.scene_text_path, g.place_dir + "SALON.txt");
+    EXPECT_EQ(game().enigma_end, -1);  // the failed enigma's ending has begun
   });
 }
 
