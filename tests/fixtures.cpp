@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/app.h"
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 
@@ -88,6 +89,47 @@ std::string run_headless(const Machine& machine, const std::vector<std::string>&
   plat::run_program(options, start);
   plat::trace::capture(false);
   return plat::trace::captured();
+}
+
+namespace {
+
+std::function<void(const plat::Surface&)> g_on_present;
+
+// The headless side, presenting its frames.
+class PresentingHeadless : public plat::Backend {
+ public:
+  explicit PresentingHeadless(std::unique_ptr<plat::Backend> inner) : inner_(std::move(inner)) {}
+  int64_t now_ms() override { return inner_->now_ms(); }
+  double seconds_since_midnight() override { return inner_->seconds_since_midnight(); }
+  void idle(int64_t deadline) override { inner_->idle(deadline); }
+  void busy_wait_until(int64_t t) override { inner_->busy_wait_until(t); }
+  bool wants_frames() const override { return true; }
+  void present(const plat::Surface& screen) override {
+    if (g_on_present) g_on_present(screen);
+  }
+  int message_box(std::string_view t, int s, std::string_view c) override {
+    return inner_->message_box(t, s, c);
+  }
+  bool start_program(const std::string& p) override { return inner_->start_program(p); }
+  plat::SoundDevice& sound() override { return inner_->sound(); }
+  plat::MusicDevice& music() override { return inner_->music(); }
+  plat::VideoDevice& video() override { return inner_->video(); }
+
+ private:
+  std::unique_ptr<plat::Backend> inner_;
+};
+
+}  // namespace
+
+void present_frames_to(std::function<void(const plat::Surface&)> on_present) {
+  g_on_present = std::move(on_present);
+  if (!g_on_present) {
+    plat::set_desktop_factory(nullptr);
+    return;
+  }
+  plat::set_desktop_factory([](const plat::ProgramOptions& o) -> std::unique_ptr<plat::Backend> {
+    return std::make_unique<PresentingHeadless>(plat::make_headless_backend(o));
+  });
 }
 
 void trace_note(const std::string& text) { plat::trace::line("note", text); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/surface.h"
 #include "tools/writers/machine_folder.h"
 
 namespace orv::testing {
@@ -35,6 +36,11 @@ std::string temp_path(const std::string& name);
 // that the desktop factory makes (a test's own).
 std::string run_headless(const Machine& machine, const std::vector<std::string>& script,
                          const std::function<void()>& start, bool headless = true);
+
+// Programs run from now on with headless=false get the headless side presenting its frames as the
+// desktop side does: every repaint that changed the screen is handed to `on_present`. Null goes
+// back to the sides of the build.
+void present_frames_to(std::function<void(const plat::Surface&)> on_present);
 
 // A note of a test's own handler in the trace (`note TEXT`), and the notes of a trace in order
 // ("Box.MouseDown 1 5,7"), or with their times ("50 busy").

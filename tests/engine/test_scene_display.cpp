@@ -29,30 +29,6 @@ const char* const kPlace = "D:\\OZMIRE\\maison\\";
 // Every position the strip is painted at: the headless side, presenting frames like the desktop.
 std::vector<int> g_painted_lefts;
 
-class FrameRecorder : public plat::Backend {
- public:
-  explicit FrameRecorder(std::unique_ptr<plat::Backend> inner) : inner_(std::move(inner)) {}
-  int64_t now_ms() override { return inner_->now_ms(); }
-  double seconds_since_midnight() override { return inner_->seconds_since_midnight(); }
-  void idle(int64_t deadline) override { inner_->idle(deadline); }
-  void busy_wait_until(int64_t t) override { inner_->busy_wait_until(t); }
-  bool wants_frames() const override { return true; }
-  void present(const plat::Surface&) override {
-    int left = game().Pic.left();
-    if (g_painted_lefts.empty() || g_painted_lefts.back() != left) g_painted_lefts.push_back(left);
-  }
-  int message_box(std::string_view t, int s, std::string_view c) override {
-    return inner_->message_box(t, s, c);
-  }
-  bool start_program(const std::string& p) override { return inner_->start_program(p); }
-  plat::SoundDevice& sound() override { return inner_->sound(); }
-  plat::MusicDevice& music() override { return inner_->music(); }
-  plat::VideoDevice& video() override { return inner_->video(); }
-
- private:
-  std::unique_ptr<plat::Backend> inner_;
-};
-
 // A scene: its descriptor and a small picture of its own colour.
 void write_scene(const Machine& m, const std::string& place, const std::string& name,
                  const std::string& kind, const std::string& turn, uint32_t color) {
@@ -84,7 +60,7 @@ class SceneDisplay : public testing::PlayScreenTest {
     write_scene(machine, kPlace, "COUR", "-", "GALERIE", 0xFF103020);
   }
   void TearDown() override {
-    plat::set_desktop_factory(nullptr);
+    testing::present_frames_to(nullptr);
     PlayScreenTest::TearDown();
   }
 
@@ -93,10 +69,11 @@ class SceneDisplay : public testing::PlayScreenTest {
   std::string run(const std::string& scene, const std::string& turn, const std::string& kind,
                   const std::function<void()>& body, bool record_frames = false) {
     if (record_frames)
-      plat::set_desktop_factory(
-          [](const plat::ProgramOptions& opts) -> std::unique_ptr<plat::Backend> {
-            return std::make_unique<FrameRecorder>(plat::make_headless_backend(opts));
-          });
+      testing::present_frames_to([](const plat::Surface&) {
+        int left = game().Pic.left();
+        if (g_painted_lefts.empty() || g_painted_lefts.back() != left)
+          g_painted_lefts.push_back(left);
+      });
     return PlayScreenTest::run(
         [&] {
           g.place_dir = kPlace;
