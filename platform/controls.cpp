@@ -193,6 +193,10 @@ bool Control::takes_input() const {
   return true;
 }
 
+void Control::pressed(int button, int shift, float x, float y) {
+  if (on_mouse_down) on_mouse_down(button, shift, x, y);
+}
+
 void Control::zorder(int position) {
   auto& v = container_ ? container_->children_ : form_->children_;
   auto it = std::find(v.begin(), v.end(), this);

@@ -202,6 +202,9 @@ class Control : public PointerSetting {
   // A click of the left button released over the control where it was pressed: raises
   // on_click (a check box flips first).
   virtual void click();
+  // A pointer button pressed on the control (the input routing calls it): on_mouse_down, and
+  // what the kind of control adds.
+  virtual void pressed(int button, int shift, float x, float y);
 
   // Properties back to their defaults and container back to its design one (each load).
   virtual void reset();

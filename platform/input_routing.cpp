@@ -132,7 +132,7 @@ void mouse_event(const InputEvent& e) {
             box->set_focus();
             box->place_caret(lx);
           }
-          if (c->on_mouse_down) c->on_mouse_down(buttons, e.shift, lx, ly);
+          c->pressed(buttons, e.shift, lx, ly);
           break;
         case InputEvent::MouseUp: {
           if (c->on_mouse_up) c->on_mouse_up(buttons, e.shift, lx, ly);

@@ -245,6 +245,11 @@ bool VideoWindow::command(std::string_view cmd) {
   return false;
 }
 
+void VideoWindow::pressed(int button, int shift, float x, float y) {
+  Control::pressed(button, shift, x, y);
+  if (on_mouse_action) on_mouse_action(button, shift, static_cast<int>(x), static_cast<int>(y));
+}
+
 void VideoWindow::reset() {
   if (open_ || video_handle_ >= 0 || music_) release();
   Control::reset();

@@ -71,10 +71,12 @@ class VideoWindow : public Control {
 
   // Notifications, delivered through the event loop. "stopped" (525) comes once at the natural
   // end of playback, and also once when a file cannot be opened or played; never when the
-  // program empties the file name or sends "Close".
+  // program empties the file name or sends "Close". A mouse action comes with every press of a
+  // button on the shown window, playing or not (button, shift mask, x, y).
   std::function<void(int mode)> on_mode_change;
   std::function<void(int64_t position)> on_position_change;
   std::function<void(int a, int b, int c, int d)> on_mouse_action;
+  void pressed(int button, int shift, float x, float y) override;
 
   void reset() override;
   void form_unloaded() override;

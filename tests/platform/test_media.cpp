@@ -228,6 +228,49 @@ TEST(PlatformVideo, StoppedComesOnceAtTheNaturalEndWithPositionsBefore) {
   }
 }
 
+// The enigma-3 loop: at each end the position goes back to 0 and "Play" plays it again.
+TEST(PlatformVideo, APositionSetTo0AfterTheEndPlaysItAgainFromTheStart) {
+  Machine machine;
+  machine.write("C:\\film.avi", two_second_film());
+  FilmSet set("C:\\film.avi");
+  set.actions = {{2500, [](VideoWindow& v) {
+                    v.set_position(0);
+                    EXPECT_TRUE(v.command("Play"));
+                  }}};
+  std::string trace = run_headless(machine, {"wait 5"}, [&] { set.w.load(); });
+  EXPECT_EQ(trace_notes(trace, true),
+            (Notes{"500 position 5", "1000 position 10", "1500 position 15", "2000 mode 525",
+                   "3000 position 5", "3500 position 10", "4000 position 15", "4500 mode 525"}));
+}
+
+// A press of a button on the shown video window is a mouse action, playing or not; a hidden
+// window, or one covered by another control, hears nothing.
+TEST(PlatformVideo, APressOnTheShownWindowIsAMouseAction) {
+  Machine machine;
+  machine.write("C:\\film.avi", two_second_film());
+  FilmSet set("C:\\film.avi");
+  PictureBox cover(set.w, "Cover");
+  set.film.on_mouse_action = [](int button, int shift, int x, int y) {
+    trace_note("mouse " + std::to_string(button) + " " + std::to_string(shift) + " " +
+               std::to_string(x) + "," + std::to_string(y));
+  };
+  set.actions = {{2500, [&](VideoWindow& v) { v.set_visible(false); }}, {3500, [&](VideoWindow& v) {
+                                                                           v.set_visible(true);
+                                                                           cover.move(0, 0, 50, 50);
+                                                                         }}};
+  std::string trace = run_headless(machine,
+                                   {"click 30 40", "wait 2.2", "click 60 10 right", "wait 1",
+                                    "click 60 10", "wait 1", "click 20 20", "click 70 70"},
+                                   [&] {
+                                     set.w.load();
+                                     cover.move(200, 200, 1, 1);
+                                   });
+  Notes mice;
+  for (const std::string& n : trace_notes(trace))
+    if (n.rfind("mouse", 0) == 0) mice.push_back(n);
+  EXPECT_EQ(mice, (Notes{"mouse 1 0 30,40", "mouse 2 0 60,10", "mouse 1 0 70,70"}));
+}
+
 TEST(PlatformVideo, NoStoppedWhenTheProgramLetsTheFileGoDuringPlayback) {
   const std::pair<const char*, FilmAction> cases[] = {
       {"file name emptied", [](VideoWindow& v) { v.set_file_name(""); }},

@@ -776,41 +776,39 @@ TEST_F(Videos, TheEnigmaVideoAndTheFailedEnigmaRefuseASecondStart) {
 
 // ---- Videos that play: the enigma-3 loop and the tobacco shop ----
 
+// The second video's follow-up: the enigma window, then (the enigma not solved) the failed
+// enigma's ending.
+std::vector<std::string> hand_over() {
+  return {"video MCIWnd2 file " + quoted(kInstall + "video\\3NGM.avi"),
+          kEmptied,
+          kClosed,
+          "video MCIWnd2 Play",
+          "video MCIWnd2 stopped",
+          "video MCIWnd1 file " + quoted(kInstall + "video\\enigma.avi")};
+}
+
 TEST_F(Videos, TheThirdEnigmaLoopsUntilThePlayerActsThenItsSecondVideoPlays) {
   machine.write(kInstall + "video\\NGM3.avi", video_of(15));  // one second
   machine.write(kInstall + "video\\3NGM.avi", video_of(15));
   const std::string trace = run(
       [] {
-        g.place_dir = kLabo;
-        g.current_enigma = 3;
-        video_ngm("NGM3.avi");
-      },
-      {"wait 3.5"});
-  // The opening (no video on this machine) stops once; the enigma's video at every second.
-  std::vector<std::string> lines = testing::trace_events(trace);
-  EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 4) << trace;
-  EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 5);
-  EXPECT_EQ(game().playing_enigma, -1);
-
-  // The player acts on the video window: the second video plays in front, and its end opens
-  // the enigma window (the enigma not solved: the failed enigma's ending follows).
-  const std::string after = run(
-      [] {
         Game& w = game();
+        w.Savepic_cur.set_picture(solid(4, 4, 0xFFFFFFFF));
         clear_reached_unbuilt();
         g.place_dir = kLabo;
         g.current_enigma = 3;
         video_ngm("NGM3.avi");
-        w.MCIWnd1_MouseAction();
       },
-      {"wait 2"});
-  lines = testing::trace_events(after);
-  EXPECT_TRUE(in_order(lines, {"video MCIWnd2 file " + quoted(kInstall + "video\\3NGM.avi"),
-                               kEmptied, kClosed, "video MCIWnd2 Play", "video MCIWnd2 stopped",
-                               "video MCIWnd1 file " + quoted(kInstall + "video\\enigma.avi")}))
-      << after;
+      {"wait 3.5", "click 300 200", "wait 2"});
+  // The opening (no video on this machine) stops once; the enigma's video at every second
+  // until the click, then plays again from its start.
+  std::vector<std::string> lines = testing::trace_events(trace);
+  EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 4) << trace;
+  EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 5);
+  EXPECT_TRUE(in_order(lines, hand_over())) << trace;
   EXPECT_TRUE(in_order(reached_unbuilt(), {"open_ngma"}));
   EXPECT_EQ(game().playing_enigma, 0);
+  EXPECT_EQ(game().Savepic.mouse_icon(), game().Savepic_cur.picture());
 }
 
 TEST_F(Videos, AThirdEnigmaVideoThatCannotPlayIsNotReplayedAndThePressStillHandsOver) {
@@ -821,14 +819,15 @@ TEST_F(Videos, AThirdEnigmaVideoThatCannotPlayIsNotReplayedAndThePressStillHands
         g.current_enigma = 3;
         video_ngm("NGM3.avi");  // not on the machine
       },
-      {"wait 2", "wait 1"});
-  // One stop for the opening (no video on this machine), one for the enigma's; then the script
-  // goes on to its end.
+      {"wait 2", "wait 1", "click 300 200", "wait 2"});
+  // One stop each for the opening and the enigma's video (neither on this machine), and the
+  // program waits for the player; the press hands over as usual, up to the failed enigma's
+  // ending (not on the machine either).
   std::vector<std::string> lines = testing::trace_events(trace);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 2) << trace;
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 2);
-  EXPECT_GE(end_time(trace), 3000) << trace;
-  EXPECT_EQ(game().playing_enigma, -1);  // waiting for the player's press
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 3) << trace;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 3);
+  EXPECT_TRUE(in_order(lines, hand_over())) << trace;
+  EXPECT_GE(end_time(trace), 5000) << trace;
 }
 
 TEST_F(Videos, TheTobaccoShopFaceOpensAt81To89AndGoesBackToNeutral8FramesLater) {
