@@ -88,6 +88,7 @@ class TitleMenu : public ::testing::Test {
       if (over_game) {
         g.player_char = "PAUL";
         game().load();
+        plat::do_events();  // the new game's opening (no video here) ends at once
         g.place_dir = "D:\\OZMIRE\\maison\\";
         g.scene_names[1] = "MAISON02";
         plat::trace::clear_captured();

@@ -64,7 +64,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          g.game_status = 4;
        },
        {"picture Game.Plan(1) \"\"", kEmptied, kClosed, "load Introd"},
-       {"finale", "init_text", "show_title_menu"},
+       {"finale"},
        [&] { return w.water_object; }},
       {5,
        [&] {
