@@ -5,6 +5,8 @@
 
 #include "engine/game.h"
 #include "engine/state.h"
+#include "flow/introd.h"
+#include "flow/save_game.h"
 #include "platform/app.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -32,6 +34,22 @@ void load_fresh_play_screen(const std::string& player_char) {
   // A new game opens with its video; without one on the machine it ends at once, and play
   // begins in the laboratory.
   plat::do_events();
+}
+
+void open_title(bool over_game, const std::string& player_char) {
+  if (over_game) {
+    load_fresh_play_screen(player_char);
+    plat::do_events();  // the new game's opening (no video here) ends at once
+    g.place_dir = "D:\\OZMIRE\\maison\\";
+    g.scene_names[1] = "MAISON02";
+    menu_load();
+  } else {
+    g = GameState{};
+    g.install_dir = "C:\\ORVANDESSE\\";
+    g.disc_dir = "D:\\OZMIRE\\";
+    g.game_status = 4;
+    introd().load();
+  }
 }
 
 GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,

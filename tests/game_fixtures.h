@@ -21,6 +21,10 @@ int progress_bar_end();
 // machine has no opening video; inside a running program.
 void load_fresh_play_screen(const std::string& player_char = "");
 
+// Inside a running program: the title window over a running game (`player_char` playing in the
+// house's MAISON02, the game menu opened as Esc opens it) or, without one, after an end screen.
+void open_title(bool over_game, const std::string& player_char = "PAUL");
+
 // The game program run headless on the machine with a script (and further options such as
 // "--screen WxH"), under a time limit of `limit_s` seconds: its exit code, its trace and what it
 // wrote on its standard streams.

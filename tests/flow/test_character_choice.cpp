@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -32,14 +33,6 @@ using Events = std::vector<std::string>;
 
 const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\";
-
-std::vector<uint8_t> bmp(int w, int h, uint32_t color) {
-  plat::ImageData image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(static_cast<size_t>(w) * h, color);
-  return plat::encode_bmp(image);
-}
 
 size_t count_of(const Events& events, const std::string& event) {
   return static_cast<size_t>(std::count(events.begin(), events.end(), event));
@@ -63,54 +56,35 @@ class CharacterChoice : public ::testing::Test {
     const std::string choice = kForms + "Startform\\";
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i);
-      machine.write(choice + "Yellow_" + n + ".bmp", bmp(110, 135, 0xFF400000u + i));
-      machine.write(choice + "Hi_" + n + ".bmp", bmp(110, 135, 0xFF500000u + i));
+      machine.write(choice + "Yellow_" + n + ".bmp", plat::solid_bmp(110, 135, 0xFF400000u + i));
+      machine.write(choice + "Hi_" + n + ".bmp", plat::solid_bmp(110, 135, 0xFF500000u + i));
       for (const char* knob : {"Dext_", "Perc_", "Chanc_"})
-        machine.write(choice + knob + n + ".bmp", bmp(30, 14, 0xFFE0E0A0));
+        machine.write(choice + knob + n + ".bmp", plat::solid_bmp(30, 14, 0xFFE0E0A0));
     }
     for (int f = 0; f <= 5; ++f)
-      machine.write(choice + "Fiole_" + std::to_string(f) + ".bmp", bmp(90, 170, 0xFF00A000u + f));
-    machine.write(choice + "vq_0.bmp", bmp(104, 29, 0xFF808000));
-    machine.write(choice + "vq_1.bmp", bmp(100, 34, 0xFF808010));
+      machine.write(choice + "Fiole_" + std::to_string(f) + ".bmp",
+                    plat::solid_bmp(90, 170, 0xFF00A000u + f));
+    machine.write(choice + "vq_0.bmp", plat::solid_bmp(104, 29, 0xFF808000));
+    machine.write(choice + "vq_1.bmp", plat::solid_bmp(100, 34, 0xFF808010));
     for (int i = 0; i <= 2; ++i)
       machine.write(kForms + "Cvita\\Image2_" + std::to_string(i) + ".bmp",
-                    bmp(100, 120, 0xFF303030u + i));
+                    plat::solid_bmp(100, 120, 0xFF303030u + i));
   }
 
   // A program on the machine: the title window (over Paul's running game, or after an end
-  // screen), the character choice opened from it as its new game entry does, then the script.
-  // Returns the trace with its times.
+  // screen), the character choice opened from it as its new game entry does, then `body`, then
+  // the script. Returns the trace with its times.
   std::string run(bool over_game, const std::vector<std::string>& script,
                   const std::function<void()>& body = {}) {
-    plat::ProgramOptions options;
-    options.headless = true;
-    options.root = machine.root();
-    options.script_lines = script;
-    plat::trace::clear_captured();
-    plat::trace::capture(true);
-    plat::run_program(options, [&] {
-      g = GameState{};
-      g.install_dir = kInstall;
-      g.disc_dir = "D:\\OZMIRE\\";
-      if (over_game) {
-        g.player_char = "PAUL";
-        g.attr_dexterity = 91;
-        g.attr_perception = 61;
-        g.attr_luck = 62;
-        g.attr_hidden = 82;
-        game().load();
-        g.place_dir = "D:\\OZMIRE\\maison\\";
-        g.scene_names[1] = "MAISON02";
-        menu_load();
-      } else {
-        g.game_status = 4;
-        introd().load();
-      }
+    return testing::run_headless(machine, script, [&] {
+      testing::open_title(over_game);
+      g.attr_dexterity = 91;  // Paul's, tuned in an earlier choice
+      g.attr_perception = 61;
+      g.attr_luck = 62;
+      g.attr_hidden = 82;
       startform().show();
       if (body) body();
     });
-    plat::trace::capture(false);
-    return plat::trace::captured();
   }
 
   Machine machine;

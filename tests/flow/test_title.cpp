@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tests/game_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -39,14 +40,6 @@ bool has(const Events& events, const std::string& event) {
   return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-std::vector<uint8_t> bmp(int w, int h, uint32_t color) {
-  plat::ImageData image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(static_cast<size_t>(w) * h, color);
-  return plat::encode_bmp(image);
-}
-
 // Colours of the stored pictures, so that a screenshot tells them apart.
 constexpr uint32_t kTitleColor = 0xFF102040;
 constexpr uint32_t kSlotPageColor = 0xFF204010;
@@ -57,50 +50,27 @@ class TitleMenu : public ::testing::Test {
   void SetUp() override {
     machine.add_drive('D');
     std::filesystem::create_directories(machine.host(kInstall + "SAVE"));
-    machine.write(kForms + "Image1.bmp", bmp(800, 600, kTitleColor));
-    machine.write(kForms + "Image4.bmp", bmp(800, 600, kSlotPageColor));
+    machine.write(kForms + "Image1.bmp", plat::solid_bmp(800, 600, kTitleColor));
+    machine.write(kForms + "Image4.bmp", plat::solid_bmp(800, 600, kSlotPageColor));
     for (int i = 0; i <= 4; ++i)
       machine.write(kForms + "Image3_" + std::to_string(i) + ".bmp",
-                    bmp(320, 56, highlight_color(i)));
-    machine.write(kForms + "Image3_5.bmp", bmp(405, 54, highlight_color(5)));
-    machine.write(kForms + "Image3_6.bmp", bmp(290, 50, highlight_color(6)));
-    machine.write(kForms + "Image5.bmp", bmp(490, 70, 0xFF404040));
-    machine.write(kForms + "Calque_1.bmp", bmp(84, 50, 0xFF505050));
-    machine.write(kForms + "Calque_2.bmp", bmp(84, 50, 0xFF606060));
-    machine.write(kInstall + "option.bit", bmp(800, 600, 0xFF303030));
+                    plat::solid_bmp(320, 56, highlight_color(i)));
+    machine.write(kForms + "Image3_5.bmp", plat::solid_bmp(405, 54, highlight_color(5)));
+    machine.write(kForms + "Image3_6.bmp", plat::solid_bmp(290, 50, highlight_color(6)));
+    machine.write(kForms + "Image5.bmp", plat::solid_bmp(490, 70, 0xFF404040));
+    machine.write(kForms + "Calque_1.bmp", plat::solid_bmp(84, 50, 0xFF505050));
+    machine.write(kForms + "Calque_2.bmp", plat::solid_bmp(84, 50, 0xFF606060));
+    machine.write(kInstall + "option.bit", plat::solid_bmp(800, 600, 0xFF303030));
   }
 
-  // A program on the machine: the title window over a running game (Paul in the house, through
-  // the game menu) or, without one, after an end screen; then `body`, then the script. Returns
-  // the trace's events from the title's load on.
+  // A program on the machine: the title window over Paul's running game or after an end
+  // screen, then `body`, then the script. Returns the trace's events.
   Events run(bool over_game, const std::function<void()>& body,
              const std::vector<std::string>& script = {}) {
-    plat::ProgramOptions options;
-    options.headless = true;
-    options.root = machine.root();
-    options.script_lines = script;
-    plat::trace::clear_captured();
-    plat::trace::capture(true);
-    plat::run_program(options, [&] {
-      g = GameState{};
-      g.install_dir = kInstall;
-      g.disc_dir = "D:\\OZMIRE\\";
-      if (over_game) {
-        g.player_char = "PAUL";
-        game().load();
-        plat::do_events();  // the new game's opening (no video here) ends at once
-        g.place_dir = "D:\\OZMIRE\\maison\\";
-        g.scene_names[1] = "MAISON02";
-        plat::trace::clear_captured();
-        menu_load();
-      } else {
-        g.game_status = 4;
-        introd().load();
-      }
+    return testing::trace_events(testing::run_headless(machine, script, [&] {
+      testing::open_title(over_game);
       if (body) body();
-    });
-    plat::trace::capture(false);
-    return testing::trace_events(plat::trace::captured());
+    }));
   }
 
   void write_slot(const std::string& name, const std::string& description,
@@ -175,19 +145,14 @@ TEST_F(TitleMenu, TheFirstRunShowsTheMenuWhenTheIntroductionEnds) {
   machine.write(kInstall + "video\\intro.avi", plat::make_avi(16, 16, 10, frames, false));
   const std::string at_entry = testing::temp_path("entry.png");
   const std::string beside = testing::temp_path("beside.png");
-  plat::ProgramOptions options;
-  options.headless = true;
-  options.root = machine.root();
-  options.script_lines = {"wait 2",       "move 280 258", "shot " + at_entry,
-                          "move 100 100", "move 279 258", "shot " + beside};
-  plat::trace::clear_captured();
-  plat::trace::capture(true);
-  plat::run_program(options, [] {
-    g = GameState{};
-    introd().load();
-  });
-  plat::trace::capture(false);
-  const Events events = testing::trace_events(plat::trace::captured());
+  const Events events = testing::trace_events(
+      testing::run_headless(machine,
+                            {"wait 2", "move 280 258", "shot " + at_entry, "move 100 100",
+                             "move 279 258", "shot " + beside},
+                            [] {
+                              g = GameState{};
+                              introd().load();
+                            }));
   const auto stopped = std::find(events.begin(), events.end(), "video MCIWnd1 stopped");
   ASSERT_NE(stopped, events.end());
   EXPECT_EQ(Events(stopped + 1, stopped + 4),
@@ -220,7 +185,7 @@ TEST_F(TitleMenu, TheFirstRunShowsTheMenuWhenTheIntroductionEnds) {
 // shows its thumbnail from the disc as it is mounted now and its character; OK loads it.
 TEST_F(TitleMenu, TheLoadPageListsTheSlotsAndLoadsThePickedOne) {
   machine.add_drive('E');
-  machine.write("E:\\OZMIRE\\chateau\\CHAT101.bit", bmp(640, 480, 0xFF777777));
+  machine.write("E:\\OZMIRE\\chateau\\CHAT101.bit", plat::solid_bmp(640, 480, 0xFF777777));
   write_slot("savegame3", "Au château", "MARI", "CHAT101", "D:\\ozmire\\chateau\\");
   write_slot("savegamex", "Une lettre", "ALIC", "MAISON02", "D:\\ozmire\\maison\\");
   write_slot("savegame5", "Plus tard", "PAUL", "LABO1", "D:\\ozmire\\labo\\");
@@ -257,7 +222,7 @@ TEST_F(TitleMenu, TheLoadPageListsTheSlotsAndLoadsThePickedOne) {
 
 // Picking shows what the slot holds, and never what an earlier file held.
 TEST_F(TitleMenu, PickingASlotShowsItsOwnThumbnailAndName) {
-  machine.write("D:\\OZMIRE\\chateau\\CHAT101.bit", bmp(64, 48, 0xFF777777));
+  machine.write("D:\\OZMIRE\\chateau\\CHAT101.bit", plat::solid_bmp(64, 48, 0xFF777777));
   write_slot("savegame3", "Au château", "ALIC", "CHAT101", "D:\\ozmire\\chateau\\");
   write_slot("savegame4", "Ailleurs", "marc", "NULLE", "D:\\ozmire\\nulle_part\\");
   machine.write(kInstall + "SAVE\\savegame6", std::string(""));
@@ -408,21 +373,14 @@ TEST_F(TitleMenu, EscapeKeepsItsThreeRules) {
     EXPECT_EQ(introd().playing_title_video, 0);
   }
   // The ending video plays to its end whatever the player presses.
-  plat::ProgramOptions options;
-  options.headless = true;
-  options.root = machine.root();
-  options.script_lines = {"key Esc", "wait 4"};
   machine.write(kInstall + "video\\end.avi",
                 plat::make_avi(16, 16, 10, std::vector<std::vector<uint32_t>>(30, frame), false));
-  plat::trace::clear_captured();
-  plat::trace::capture(true);
-  plat::run_program(options, [] {
-    g = GameState{};
-    g.game_status = 2;
-    introd().load();
-  });
-  plat::trace::capture(false);
-  const Events ending = testing::trace_events(plat::trace::captured());
+  const Events ending =
+      testing::trace_events(testing::run_headless(machine, {"key Esc", "wait 4"}, [] {
+        g = GameState{};
+        g.game_status = 2;
+        introd().load();
+      }));
   EXPECT_TRUE(has(ending, "video MCIWnd1 stopped"));
   EXPECT_TRUE(has(ending, "sound " + q(kInstall + "sound\\vierge.wav") + " 9"));
   EXPECT_EQ(g.game_status, 2);

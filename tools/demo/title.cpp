@@ -61,11 +61,12 @@ void draw_page_buttons(Canvas& c) {
   c.text(495, 462, "Retour", 11, kGold);
 }
 
-Canvas button_highlight(const std::string& label, int h) {
-  Canvas c(84, h);
+// A lit highlight: a warm box, its frame and its words.
+Canvas lit_box(int w, int h, const std::string& label, int text_x, int text_y, float size_pt) {
+  Canvas c(w, h);
   c.gradient(0xFF806020, 0xFF402000);
-  c.frame(0, 0, 84, h, kLit, 2);
-  c.text(label == "OK" ? 30 : 14, h / 2 - 10, label, label == "OK" ? 14 : 11, kLit);
+  c.frame(0, 0, w, h, kLit, 2);
+  c.text(text_x, text_y, label, size_pt, kLit);
   return c;
 }
 
@@ -95,11 +96,7 @@ void write_title_window(const Machine& m) {
   save.frame(0, 0, 405, 54, kDim, 1);
   save.text(96, 14, "Sauvegarder", 16, kGold);
   write_bmp(m, kIntrod + "Image3_5.bmp", save);
-  Canvas save_lit(290, 50);
-  save_lit.gradient(0xFF604010, 0xFF201000);
-  save_lit.frame(0, 0, 290, 50, kLit, 2);
-  save_lit.text(35, 12, "Sauvegarder", 16, kLit);
-  write_bmp(m, kIntrod + "Image3_6.bmp", save_lit);
+  write_bmp(m, kIntrod + "Image3_6.bmp", lit_box(290, 50, "Sauvegarder", 35, 12, 16));
 
   // The slot pages: ten rows, the thumbnail and the name under it, the buttons.
   Canvas slots = backdrop("Parties sauvegardées");
@@ -108,13 +105,9 @@ void write_title_window(const Machine& m) {
   slots.frame(468, 268, 110, 83, kDim, 2);
   draw_page_buttons(slots);
   write_bmp(m, kIntrod + "Image4.bmp", slots);
-  Canvas heading(490, 70);
-  heading.gradient(0xFF604010, 0xFF201000);
-  heading.frame(0, 0, 490, 70, kLit, 2);
-  heading.text(70, 18, "Sauvegarder une partie", 20, kLit);
-  write_bmp(m, kIntrod + "Image5.bmp", heading);
-  write_bmp(m, kIntrod + "Calque_1.bmp", button_highlight("OK", 50));
-  write_bmp(m, kIntrod + "Calque_2.bmp", button_highlight("Retour", 50));
+  write_bmp(m, kIntrod + "Image5.bmp", lit_box(490, 70, "Sauvegarder une partie", 70, 18, 20));
+  write_bmp(m, kIntrod + "Calque_1.bmp", lit_box(84, 50, "OK", 30, 15, 14));
+  write_bmp(m, kIntrod + "Calque_2.bmp", lit_box(84, 50, "Retour", 14, 15, 11));
 
   // The options page: the four check boxes at (250, 280 + 30 i) on a light panel.
   Canvas options = backdrop("Options");
@@ -185,16 +178,8 @@ void write_character_choice(const Machine& m) {
     vial.fill(27, 158 - 26 * f, 36, 26 * f, 0xFF40C060);
     write_bmp(m, kStartform + "Fiole_" + std::to_string(f) + ".bmp", vial);
   }
-  Canvas start(104, 29);
-  start.gradient(0xFF806020, 0xFF402000);
-  start.frame(0, 0, 104, 29, kLit, 2);
-  start.text(16, 4, "Commencer", 11, kLit);
-  write_bmp(m, kStartform + "vq_0.bmp", start);
-  Canvas back_lit(100, 34);
-  back_lit.gradient(0xFF806020, 0xFF402000);
-  back_lit.frame(0, 0, 100, 34, kLit, 2);
-  back_lit.text(24, 8, "Retour", 11, kLit);
-  write_bmp(m, kStartform + "vq_1.bmp", back_lit);
+  write_bmp(m, kStartform + "vq_0.bmp", lit_box(104, 29, "Commencer", 16, 4, 11));
+  write_bmp(m, kStartform + "vq_1.bmp", lit_box(100, 34, "Retour", 24, 8, 11));
   m.write(kStartform + "Image2.cur", arrow_cursor());
   m.write(kStartform + "Image4.cur", letter_cursor("<>", 0xFFFFE080));
 }

@@ -228,6 +228,14 @@ std::vector<uint32_t> median_cut(const ImageData& image, size_t max_colours,
 
 }  // namespace
 
+std::vector<uint8_t> solid_bmp(int w, int h, uint32_t color) {
+  ImageData image;
+  image.width = w;
+  image.height = h;
+  image.pixels.assign(static_cast<size_t>(w) * h, color);
+  return encode_bmp(image);
+}
+
 std::vector<uint8_t> encode_bmp(const ImageData& image) {
   if (!image.complete()) return {};
   const size_t stride = (static_cast<size_t>(image.width) * 3 + 3) & ~size_t{3};

@@ -11,6 +11,8 @@ namespace plat {
 
 // A 24-bit bottom-up BMP.
 std::vector<uint8_t> encode_bmp(const ImageData& image);
+// A BMP of w x h pixels of one colour (0xAARRGGBB).
+std::vector<uint8_t> solid_bmp(int w, int h, uint32_t color);
 // A 32-bit cursor (CUR, with its hot spot) or icon (ICO) with an AND mask taken from alpha.
 std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int hot_x, int hot_y);
 // An 8-bit GIF (palette built from the image's colours, at most 255 plus one transparent entry
