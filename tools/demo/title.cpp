@@ -153,7 +153,7 @@ void write_character_choice(const Machine& m) {
     }
   }
   back.frame(600, 490, 96, 36, kDim, 1);
-  back.text(612, 498, "Commencer", 11, kGold);
+  back.text(608, 500, "Commencer", 10, kGold);
   back.frame(600, 528, 96, 33, kDim, 1);
   back.text(622, 535, "Retour", 11, kGold);
   write_bmp(m, kInstall + "choise.bit", back);
@@ -178,7 +178,7 @@ void write_character_choice(const Machine& m) {
     vial.fill(27, 158 - 26 * f, 36, 26 * f, 0xFF40C060);
     write_bmp(m, kStartform + "Fiole_" + std::to_string(f) + ".bmp", vial);
   }
-  write_bmp(m, kStartform + "vq_0.bmp", lit_box(104, 29, "Commencer", 16, 4, 11));
+  write_bmp(m, kStartform + "vq_0.bmp", lit_box(104, 29, "Commencer", 12, 4, 10));
   write_bmp(m, kStartform + "vq_1.bmp", lit_box(100, 34, "Retour", 24, 8, 11));
   m.write(kStartform + "Image2.cur", arrow_cursor());
   m.write(kStartform + "Image4.cur", letter_cursor("<>", 0xFFFFE080));
