@@ -171,7 +171,6 @@ void write_character_choice(const Machine& m) {
       write_bmp(m, kStartform + knob + n + ".bmp", k);
     }
   }
-  write_bmp(m, kStartform + "Yellow_4.bmp", portrait("Marie", 0xFF807020, 0xFF403810, false));
   for (int f = 0; f <= 5; ++f) {
     Canvas vial = panel(90, 170, 0xFF102018, 0xFF081008, "Fiole " + std::to_string(f), 9);
     vial.frame(25, 30, 40, 130, kGold, 2);
