@@ -1,6 +1,8 @@
 // Save files: a file that is read writes back and reads again to the same record; a refused file
-// says why; the title's description reader takes anything.
+// says why; the title's readers of the description and of the slot list's first values take
+// anything.
 #include <string>
+#include <vector>
 
 #include "engine/save_format.h"
 #include "engine/state.h"
@@ -11,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using orv::fuzz::check;
   // On disk a save is Windows-1252, as the game reads it.
   const std::string text = plat::cp1252_to_utf8({reinterpret_cast<const char*>(data), size});
-  (void)orv::read_save_description(text);
+  const auto description = orv::read_save_description(text);
+  const std::vector<std::string> leading = orv::read_leading_save_values(text, 4);
+  check(leading.size() <= 4, "the slot list reads four values at most");
+  check(leading.empty() != description.has_value(), "the first value is the description");
   const orv::SaveReadResult first = orv::parse_save_text(text);
   if (!first.ok) {
     check(!first.error.empty(), "a refused file says why");
