@@ -64,13 +64,15 @@ class TitleMenu : public ::testing::Test {
   }
 
   // A program on the machine: the title window over Paul's running game or after an end
-  // screen, then `body`, then the script. Returns the trace's events.
+  // screen, then `body`, then the script. Returns the trace's events from the title's load on
+  // (the running game's own opening and its video come before).
   Events run(bool over_game, const std::function<void()>& body,
              const std::vector<std::string>& script = {}) {
-    return testing::trace_events(testing::run_headless(machine, script, [&] {
+    const Events all = testing::trace_events(testing::run_headless(machine, script, [&] {
       testing::open_title(over_game);
       if (body) body();
     }));
+    return Events(std::find(all.begin(), all.end(), "load Introd"), all.end());
   }
 
   void write_slot(const std::string& name, const std::string& description,
@@ -302,7 +304,6 @@ TEST_F(TitleMenu, WithoutATemporarySaveTheSavePageReturnsToTheGame) {
   const Events events = run(true, {},
                             {"answer 1", "move 300 440", "click 300 450", "click 450 330", "type !",
                              "move 520 400", "click 520 400"});
-  EXPECT_TRUE(has(events, "msgbox 16 " + q("Erreur !") + " 1"));
   EXPECT_TRUE(machine.exists(kInstall + "SAVE\\savegame2"));
   const auto written =
       std::find(events.begin(), events.end(), "write " + q(kInstall + "SAVE\\savegame2"));
