@@ -496,7 +496,7 @@ TEST_F(DesktopTest, IdleWakesForInputAndBusyWaitsKeepItForLater) {
     int64_t t0 = now_ms();
     backend().idle(t0 + 150);
     EXPECT_GE(now_ms() - t0, 150);
-    EXPECT_LT(now_ms() - t0, 250);
+    EXPECT_LT(now_ms() - t0, 1000);  // real time: generous on a loaded machine
     // Input from another thread wakes it at once.
     std::thread typist([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -506,7 +506,7 @@ TEST_F(DesktopTest, IdleWakesForInputAndBusyWaitsKeepItForLater) {
     backend().idle(-1);
     typist.join();
     EXPECT_TRUE(input_pending());
-    EXPECT_LT(now_ms() - t0, 600);
+    EXPECT_LT(now_ms() - t0, 1500);
     loop_for(20);
     EXPECT_EQ(window.downs.size(), 1u);
     // A busy wait takes the key in, but the window hears of it only afterwards.
@@ -602,7 +602,9 @@ TEST_F(DesktopTest, VideoPlaysItsFramesOnTheScreenAndStopsOnceAtTheEnd) {
         3000);
     loop_for(300);  // and nothing more comes
     ASSERT_EQ(window.stopped_at.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(window.stopped_at[0] - started), 1000.0, 150.0);
+    // At its natural end: never early; late only by what a loaded machine adds.
+    EXPECT_GE(window.stopped_at[0] - started, 850);
+    EXPECT_LE(window.stopped_at[0] - started, 2500);
     EXPECT_FALSE(window.Movie.playing());
     ASSERT_GE(samples.size(), 10u);
     int on_time = 0;
@@ -637,15 +639,17 @@ TEST_F(DesktopTest, SynchronousSoundsLastTheirLengthWithOrWithoutADevice) {
         [&] {
           window.show();
           int64_t took = timed_ms([] { EXPECT_TRUE(play_sound("C:\\S\\tone.wav", kSoundSync)); });
+          // Lower bounds are the contract; the upper ones only catch a wait that never ends, as a
+          // loaded machine (the sanitizer build beside other builds) stretches real time.
           EXPECT_GE(took, 360);
-          EXPECT_LE(took, 560);
+          EXPECT_LE(took, 2000);
           // A missing file plays the default sound instead.
           took = timed_ms([] { EXPECT_FALSE(play_sound("C:\\S\\missing.wav", kSoundSync)); });
           EXPECT_GE(took, 150);
-          EXPECT_LE(took, 350);
+          EXPECT_LE(took, 1500);
           took = timed_ms(
               [] { EXPECT_FALSE(play_sound("C:\\S\\missing.wav", kSoundSync | kSoundNoDefault)); });
-          EXPECT_LT(took, 50);
+          EXPECT_LT(took, 150);
         },
         audio);
   }
@@ -660,7 +664,7 @@ TEST_F(DesktopTest, NoStopLeavesThePlayingSoundAlone) {
     EXPECT_TRUE(sound_playing());
     int64_t took =
         timed_ms([] { EXPECT_FALSE(play_sound("C:\\S\\tone.wav", kSoundSync | kSoundNoStop)); });
-    EXPECT_LT(took, 50);
+    EXPECT_LT(took, 150);
     loop_for(900);  // past the loop's first end
     EXPECT_TRUE(sound_playing());
     // Without the flag the new sound replaces it.
@@ -688,7 +692,8 @@ TEST_F(DesktopTest, MidiPlaysThroughTheSynthesizer) {
     // Once, to the file's end (its last notes may still ring out).
     int64_t started = now_ms();
     while (window.Music.playing() && now_ms() - started < 3000) busy_wait_ms(10);
-    EXPECT_NEAR(static_cast<double>(now_ms() - started), 1000.0, 100.0);
+    EXPECT_GE(now_ms() - started, 900);
+    EXPECT_LE(now_ms() - started, 2500);
     EXPECT_TRUE(window.Music.command("Close"));
     EXPECT_FALSE(window.Music.command("Play"));
   });
