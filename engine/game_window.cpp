@@ -12,6 +12,7 @@
 #include "flow/introd.h"
 #include "flow/save_game.h"
 #include "objects/later.h"
+#include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/text.h"

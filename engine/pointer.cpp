@@ -8,6 +8,7 @@
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "objects/inventory.h"
 #include "objects/later.h"
 #include "platform/app.h"
 #include "platform/text.h"
@@ -88,9 +89,8 @@ void Game::Plan_MouseMove(int, int, int, float x, float y) {
   if (locked(g.input_lock) || locked(g.short_lock)) return;
 
   if (g.selected_slot >= 0) {
-    const int slot = std::min<int>(g.selected_slot, static_cast<int>(g.inventory.size()) - 1);
-    const int object = g.inventory[slot];
-    set_scene_pointer(objcur.has(object) ? objcur(object).picture() : nullptr);
+    const int object = selected_object();
+    set_scene_pointer(object != 0 ? objcur(object).picture() : nullptr);
     return;
   }
 

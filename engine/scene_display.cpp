@@ -16,6 +16,7 @@
 #include "engine/state.h"
 #include "flow/later.h"
 #include "objects/later.h"
+#include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/later.h"
@@ -211,6 +212,20 @@ bool picload1() {
   attente(1.5);
   middle.set_visible(true);
   w.Mouche(7).set_visible(false);
+  plat::do_events();
+  return true;
+}
+
+void show_scene(const std::string& descriptor) {
+  g.scene_text_path = g.place_dir + descriptor;
+  txtopen(g.scene_text_path);
+  picload();
+}
+
+bool show_frame(const std::string& name) {
+  plat::Picture p = plat::load_picture(g.place_dir + name);
+  if (!p) return false;
+  game().Plan(1).set_picture(std::move(p));
   plat::do_events();
   return true;
 }

@@ -1,6 +1,8 @@
 // Showing scenes on the strip: centring, enabling scene input, turning and panning.
 #pragma once
 
+#include <string>
+
 namespace orv {
 
 // Lays out the scene view: the minimap frame, the viewport, the strip of three 640-pixel panels
@@ -25,6 +27,11 @@ bool picload1();
 // A pan scene reached by a side zone (clicked_zone 2 or 3) slides in from that side, then the
 // strip is centred; not in the laboratory nor in a SALLE scene.
 void scrolling_salle();
+// Scene `descriptor` (a file name with its extension) of the current place read and shown.
+void show_scene(const std::string& descriptor);
+// The picture `name` of the current place folder on the scene panel Plan(1), painted; false, and
+// the panel left as it was, when it cannot be loaded.
+bool show_frame(const std::string& name);
 // A click on the turn arrow Image6(arrow_index), 2 left, 3 right (0 does nothing): the side
 // effects of leaving a few scenes, the way out of an enigma room, then unless the turn is
 // forbidden or blocked the slide, the turn scene's sound and the turn scene shown.

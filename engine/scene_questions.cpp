@@ -7,6 +7,11 @@
 namespace orv {
 
 std::string current_scene() { return plat::ucase(g.scene_names[1]); }
+std::string trimmed_scene() { return plat::trim(current_scene()); }
+bool scene_extends(std::string_view word) {
+  const std::string scene = trimmed_scene();
+  return scene.size() > word.size() && plat::contains(scene, word);
+}
 std::string turn_scene() { return plat::ucase(g.scene_names[2]); }
 std::string current_place() { return plat::ucase(g.place_dir); }
 bool in_place(std::string_view word) { return plat::contains(current_place(), word); }

@@ -11,6 +11,10 @@ namespace orv {
 
 // The scene shown (scene_names(1)), upper-cased.
 std::string current_scene();
+// The scene shown, upper-cased and without the blanks around it.
+std::string trimmed_scene();
+// The trimmed scene's name contains `word` and is longer than it ("DROMOS2" for "DROMOS").
+bool scene_extends(std::string_view word);
 // The scene a turn leads to (scene_names(2)), upper-cased.
 std::string turn_scene();
 // The place folder (place_dir), upper-cased.

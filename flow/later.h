@@ -12,6 +12,7 @@ void assomer_back();                    // the ambush from behind in the house (
 void assomer_salon();                   // the ambush in the living room (SALON01)
 void game_end_ecu();                    // the shield-trap death
 void game_end6();                       // the falling death
+void game_end_faux();                   // the false pentacle's ending
 void historique_new(int chapter);       // the chapter screen of a stage
 void finale();                          // the end screen
 void reanim();                          // the wake-up after a knock-out

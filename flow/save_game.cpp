@@ -95,6 +95,9 @@ void loadgame(const std::string& fic) {
   progress_bar().show();
   std::string password_text;
   apply_save(file.save, g, password_text);
+  // The file holds no selection; one left from the game before would use an object of this one
+  // that the player never picked.
+  g.selected_slot = -1;
   w.Text1.set_text(password_text);
   g.progress_x = 45;
   draw_progress();

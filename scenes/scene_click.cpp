@@ -11,7 +11,9 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/later.h"
-#include "objects/later.h"
+#include "objects/inventory.h"
+#include "objects/takeform.h"
+#include "objects/use_object.h"
 #include "platform/app.h"
 #include "platform/text.h"
 #include "story/later.h"
@@ -79,10 +81,6 @@ void step_into(int zone, const std::string& sound) {
   }
 }
 
-bool object_slot_valid(int slot) {
-  return slot >= 0 && slot < static_cast<int>(g.inventory.size());
-}
-
 }  // namespace
 
 std::string zone_sound(int zone) {
@@ -128,8 +126,7 @@ void scene_click(const ClickRules& rules, int button, float x, float y) {
   }
   if (g.selected_slot >= 0 && button == plat::kLeftButton) {
     g.skip_retest = 0;
-    const int object = object_slot_valid(g.selected_slot) ? g.inventory[g.selected_slot] : -1;
-    use_object(object, x, y);
+    use_object(selected_object(), x, y);
     g.selected_slot = -1;
     if (g.skip_retest != -1) retest(g.last_x, g.last_y);
     return;

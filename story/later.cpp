@@ -14,5 +14,6 @@ int16_t choice_next(int, int) {
   not_built_yet("choice_next");
   return 0;
 }
+void app_gardien(int) { not_built_yet("app_gardien"); }
 
 }  // namespace orv

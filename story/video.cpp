@@ -22,6 +22,7 @@
 #include "flow/later.h"
 #include "flow/save_game.h"
 #include "objects/later.h"
+#include "objects/pickups.h"
 #include "platform/app.h"
 #include "scenes/later.h"
 #include "story/later.h"
@@ -49,13 +50,6 @@ void teardown() {
   hide_layer();
   release_video();
   enable_scene();
-}
-
-// A scene of the current place read and shown.
-void show_scene(const std::string& descriptor) {
-  g.scene_text_path = g.place_dir + descriptor;
-  txtopen(g.scene_text_path);
-  picload();
 }
 
 void show_picture(PictureBox& panel, const std::string& path) {
