@@ -22,6 +22,7 @@ void tell(char sign, int n) {
 bool is_object(int n) { return n >= kFirstObject && n <= kLastObject; }
 
 bool carries(int n) {
+  if (!is_object(n)) return false;
   for (int slot = 0; slot <= last_slot(); ++slot)
     if (g.inventory[slot] == n) return true;
   return false;

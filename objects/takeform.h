@@ -20,8 +20,8 @@ class Takeform : public plat::Form {
   void Form_KeyPress(int& key_ascii) override;
 
   // ---- Controls ----
-  plat::PictureBox Picture3;                     // the whole window, with its background picture
-  plat::PictureBox Picture1;                     // the grid frame
+  plat::PictureBox Picture3;                      // the whole window, with its background picture
+  plat::PictureBox Picture1;                      // the grid frame
   plat::ControlArray<plat::PictureBox> Picture2;  // (0..15) the slots
   plat::ControlArray<plat::Shape> Shape1;         // (0..15) the slots' hover highlights
   plat::ControlArray<plat::Image> Image1;         // (0..20) hidden: each object's slot picture

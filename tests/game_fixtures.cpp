@@ -1,7 +1,9 @@
 #include "tests/game_fixtures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "engine/game.h"
 #include "engine/state.h"
@@ -76,6 +78,37 @@ GameReplay replay_game(const Machine& machine, const std::vector<std::string>& s
   replay.exit_code = run_program("/usr/bin/timeout", args, &replay.output);
   replay.trace = read_host_file(trace_path);
   return replay;
+}
+
+std::vector<std::string> scene_timeline(const std::function<void()>& routine) {
+  plat::trace::clear_captured();
+  const int64_t start = plat::now_ms();
+  routine();
+  trace_note("end");
+  // The file's name in a traced path, without folder and extension; "" for none.
+  auto base_name = [](const std::string& text) {
+    const std::string path = text.substr(text.find('"') + 1);
+    const size_t slash = path.rfind('\\');
+    const size_t dot = path.rfind('.');
+    if (slash == std::string::npos || dot == std::string::npos) return std::string();
+    return path.substr(slash + 1, dot - slash - 1);
+  };
+  std::vector<std::string> out;
+  std::istringstream in(plat::trace::captured());
+  for (std::string line; std::getline(in, line);) {
+    const size_t sp = line.find(' ');
+    const std::string at = std::to_string(std::atoll(line.c_str()) - start) + " ";
+    const std::string what = line.substr(sp + 1);
+    if (what.rfind("note ", 0) == 0) {
+      out.push_back(at + what.substr(5));
+    } else if (what.rfind("picture Game.Plan(1) ", 0) == 0) {
+      out.push_back(at + "pic " + base_name(what));
+    } else if (what.rfind("sound ", 0) == 0) {
+      const size_t quote = what.rfind('"');
+      out.push_back(at + "sound " + base_name(what.substr(0, quote)) + what.substr(quote + 1));
+    }
+  }
+  return out;
 }
 
 void PlayScreenTest::SetUp() { machine.add_drive('D'); }

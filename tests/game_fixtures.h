@@ -36,6 +36,12 @@ struct GameReplay {
 GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,
                        const std::vector<std::string>& options = {}, int limit_s = 60);
 
+// What a routine did, each thing with its time in ms from the routine's start: "pic NAME" for a
+// picture given to the scene panel Plan(1) (the file's name without folder and extension, ""
+// for none), "sound NAME FLAGS", the text of each note (`trace_note`), and "end" when it
+// returned. Inside a running program, with the trace captured.
+std::vector<std::string> scene_timeline(const std::function<void()>& routine);
+
 // The play screen's tests: a machine of their own with the data disc's drive D, and the play
 // screen either loaded fresh in a program run in-process (`run`) or driven directly in the test's
 // own process (`drive_directly`). After each test the trace is no longer captured and no click,

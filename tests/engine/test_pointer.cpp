@@ -115,6 +115,11 @@ TEST_F(Pointer, ASelectedObjectShowsItsCursorEverywhere) {
     game().Plan_MouseMove(1, 0, 0, x, 120);
     EXPECT_EQ(pointer(), cup) << x;
   }
+  // A slot holding no object (a save may have one) gives no object's cursor.
+  game().objcur(0).set_picture(picture_named("object 0"));
+  g.inventory[0] = 0;
+  game().Plan_MouseMove(1, 0, 0, 150, 120);
+  EXPECT_EQ(pointer(), nullptr);
 }
 
 TEST_F(Pointer, LockedInputHidesTheArrowsButKeepsThePointer) {

@@ -326,7 +326,9 @@ TEST_F(Saves, EveryLoadResetsTheSameFieldsAndABeginnerHasThePlantList) {
   write_save(kSlot1, s);
   for (int16_t expert : {0, 1}) {
     g.opt_expert_player = expert;
+    g.selected_slot = 0;  // an object chosen in the game before
     run_in_program(machine, [] { loadgame(kSlot1); });
+    EXPECT_EQ(g.selected_slot, -1);
     EXPECT_EQ(g.second_visit_allowed, -1);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(g.rouille_clues[i], -1) << i;
     EXPECT_EQ(g.plant_list_found, expert ? 0 : -1) << "expert " << expert;

@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/scene_file.h"
 #include "engine/state.h"
+#include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/backend.h"
 #include "platform/image.h"
@@ -265,10 +266,12 @@ TEST_F(SceneClick, TheInventoryComesBeforeTheZones) {
   auto marker = std::make_shared<plat::ImageData>();
   game().Image1(2).set_picture(marker);  // the neutral pointer
 
-  // A right click with nothing selected opens the inventory window, even over a zone.
+  // A right click with nothing selected opens the inventory window, even over a zone; the next
+  // click closes it.
   scene_click(kLogging, kRight, 150, 120);
   EXPECT_EQ(steps, std::vector<std::string>{"early"});
   EXPECT_EQ(g.scene_names[1], "HALL");
+  EXPECT_TRUE(takeform().loaded());
 
   // A left click with an object selected uses it there, then re-tests the pointer.
   g.inventory[0] = 5;
@@ -276,6 +279,7 @@ TEST_F(SceneClick, TheInventoryComesBeforeTheZones) {
   g.selected_slot = 0;
   steps.clear();
   scene_click(kLogging, kLeft, 50, 50);
+  EXPECT_FALSE(takeform().loaded());
   EXPECT_EQ(steps, std::vector<std::string>{"early"});
   EXPECT_EQ(g.selected_slot, -1);
   EXPECT_EQ(game().Plan(1).mouse_icon(), marker);
