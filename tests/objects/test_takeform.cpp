@@ -15,10 +15,11 @@
 #include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/image.h"
-#include "platform/media_files.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
+#include "tools/writers/media.h"
 
 namespace orv {
 namespace {

@@ -3,19 +3,23 @@
 // laboratory's enigma stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/not_built.h"
 #include "engine/state.h"
 #include "objects/inventory.h"
 #include "objects/use_object.h"
 #include "platform/image.h"
-#include "platform/media_files.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/writers/images.h"
+#include "tools/writers/media.h"
 
 namespace orv {
 namespace {
@@ -121,6 +125,58 @@ TEST_F(UseObject, ARowTakesItsObjectInItsSceneAndAreaBoundsIncluded) {
   });
 }
 
+// Rows whose outcome belongs to another part of the game hand over to it.
+TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
+  struct Case {
+    int object;
+    const char* scene;
+    float x, y;
+    const char* routine;  // "" for none: refused
+  };
+  const Case cases[] = {
+      {13, "CIMET14", 210, 330, "tombe_open"},
+      {13, "CIMET14", 209, 300, ""},
+      {11, "VIRGIN26", 75, 150, "video_water"},
+      {2, "VIRGIN26", 440, 420, "video_water"},
+      {2, "VIRGIN26", 441, 420, ""},
+      {17, "DROMOS2", 1, 1, "video_sallein"},
+      {3, "FINC3", 640, 0, "game_end_faux"},
+      {10, "FINC5A", 250, 280, "app_gardien"},
+  };
+  // How each sequence shows that it began: the routines still to come by their names, the videos
+  // by their flags.
+  auto reached = [](const char* routine) {
+    const std::vector<std::string>& all = reached_unbuilt();
+    return std::find(all.begin(), all.end(), routine) != all.end();
+  };
+  const struct {
+    const char* routine;
+    std::function<bool()> began;
+  } sequences[] = {
+      {"tombe_open", [&] { return reached("tombe_open"); }},
+      {"video_water", [] { return game().water_object != 0; }},
+      {"video_sallein", [] { return game().playing_salle_in == -1; }},
+      {"game_end_faux", [&] { return reached("game_end_faux"); }},
+      {"app_gardien", [&] { return reached("app_gardien"); }},
+  };
+  run([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.object) + " at " + c.scene);
+      at(c.scene, {c.object});
+      g.pentacle_placed = -1;
+      game().water_object = game().playing_salle_in = 0;
+      clear_reached_unbuilt();
+      use_at(c.x, c.y);
+      for (const auto& s : sequences)
+        EXPECT_EQ(s.began(), std::string(s.routine) == c.routine) << s.routine;
+    }
+    // The empty glass is filled in its slot before its video plays.
+    at("VIRGIN26", {4, 11}, 1);
+    use_at(100, 200);
+    EXPECT_EQ(g.inventory[1], 12);
+  });
+}
+
 TEST_F(UseObject, TheKeyStaysAndTheStonesAreGone) {
   run([] {
     at("CHAT131", {6, 9});
@@ -211,12 +267,14 @@ TEST_F(UseObject, MissingFramesAreSkippedAndEveryRowEndsAsItShould) {
     for (int16_t metal : {2, 0, 7}) {
       at("DROMOS3", {4, 17}, 1);
       g.sphere_metal = metal;
-      const Lines expected = metal == 2 ? Lines{"250 pic DROMOS2", "500 end"} : Lines{"500 end"};
+      // Then the room's video starts, with its silence first.
+      const Lines video = {"500 sound vide 0", "700 end"};
+      Lines expected = video;
+      if (metal == 2) expected.insert(expected.begin(), "250 pic DROMOS2");
       EXPECT_EQ(use_at(10, 10), expected) << metal;
       EXPECT_EQ(carried(), std::vector<int>{4});
       EXPECT_EQ(g.sphere_placed, metal);
       EXPECT_EQ(g.sphere_metal, 0);
-      EXPECT_FALSE(game().Plan(1).enabled()) << "the sphere's video gives the scene back";
     }
   });
 }
