@@ -184,5 +184,67 @@ TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
   }
 }
 
+// The ready demo's objects: a right click opens the inventory window, a click on a slot chooses
+// the object; the second key is refused away from the castle door and opens it, and the flasks
+// go on the shelf.
+TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
+  Machine machine;
+  std::string output;
+  ASSERT_EQ(testing::run_program(
+                ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM},
+                &output),
+            0)
+      << output;
+  // The window's slot 0 is at (269..332, 262..309) on the screen, slot 1 beside it.
+  const std::vector<std::string> script = {
+      "wait 3",
+      "# MAISON01, zone 2 (440, 160) - (580, 400): to the castle door CHAT131",
+      "move 510 251",
+      "click 510 251",
+      "wait 1",
+      "# the key chosen, then used beside the door: refused",
+      "click 300 300 right",
+      "click 300 285",
+      "move 200 300",
+      "click 200 300",
+      "wait 1",
+      "# chosen again and used on the lock (350, 240) - (426, 360): the door opens",
+      "click 300 300 right",
+      "click 300 285",
+      "move 388 271",
+      "click 388 271",
+      "wait 1",
+      "# back through the house to the shelf POT14",
+      "click 130 250",
+      "wait 1",
+      "click 300 250",
+      "wait 1",
+      "click 490 211",
+      "wait 1",
+      "# the flasks, anywhere on the shelf",
+      "click 300 300 right",
+      "click 364 285",
+      "move 300 300",
+      "click 300 300",
+      "wait 1",
+      "print inventory_last inventory(0) selected_slot"};
+  std::string text;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  std::vector<std::string> walk = walk_of(events);
+  const auto first = std::find(walk.begin(), walk.end(), "MAISON01");
+  ASSERT_NE(first, walk.end()) << text;
+  walk.erase(walk.begin(), first);
+  const std::string steps = R"(sound "C:\\ORVANDESSE\\sound\\pas.wav" 1)";
+  EXPECT_EQ(
+      walk,
+      (std::vector<std::string>{
+          "MAISON01", "CHAT131", steps, R"(sound "C:\\ORVANDESSE\\sound\\_nmpas.wav" 1)",
+          R"(sound "C:\\ORVANDESSE\\sound\\OPNCHA.WAV" 0)", "CHAT133", "MAISON01", steps,
+          "MAISON02", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)", "POT14", steps, "POT14A",
+          "state inventory_last 0", "state inventory(0) 6", "state selected_slot -1"}))
+      << text;
+  EXPECT_EQ(std::count(events.begin(), events.end(), "show Takeform"), 3) << text;
+}
+
 }  // namespace
 }  // namespace orv

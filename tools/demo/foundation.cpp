@@ -26,7 +26,8 @@ struct Scene {
   uint32_t top, bottom;
 };
 
-// The demo's scenes: a few rooms of the laboratory and of the house, joined by their zones.
+// The demo's scenes: a few rooms of the laboratory and of the house, joined by their zones; from
+// the house, a castle door that the second key opens and a shelf for the flasks.
 const std::vector<Scene>& scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
@@ -40,13 +41,34 @@ const std::vector<Scene>& scenes() {
         {320, 320, 600, 460, "LABO1", "0"}},
        0xFF503020, 0xFF281810},
       {"maison", "MAISON01", "+", "0", "MAISON02", "0",
-       {{220, 140, 420, 420, "MAISON02", "porte.wav"}}, 0xFF504030, 0xFF282018},
+       {{220, 140, 420, 420, "MAISON02", "porte.wav"}, {440, 160, 580, 400, "CHAT131", "pas.wav"}},
+       0xFF504030, 0xFF282018},
       {"maison", "MAISON02", "+", "0", "MAISON01", "0",
-       {{100, 100, 540, 380, "MAISON01", "pas.wav"}}, 0xFF405060, 0xFF202830},
+       {{100, 100, 380, 380, "MAISON01", "pas.wav"}, {400, 100, 580, 380, "POT14", "pas.wav"}},
+       0xFF405060, 0xFF202830},
+      {"maison", "CHAT131", "+", "0", "MAISON01", "0", {{60, 100, 200, 400, "MAISON01", "pas.wav"}},
+       0xFF383848, 0xFF181820},
+      {"maison", "CHAT133", "+", "0", "MAISON01", "0", {{60, 100, 200, 400, "MAISON01", "pas.wav"}},
+       0xFF485838, 0xFF202818},
+      {"maison", "POT14", "+", "0", "MAISON02", "0", {{60, 100, 200, 400, "MAISON02", "pas.wav"}},
+       0xFF483828, 0xFF201810},
+      {"maison", "POT14A", "+", "0", "MAISON02", "0", {{60, 100, 200, 400, "MAISON02", "pas.wav"}},
+       0xFF584828, 0xFF282010},
   };
   // clang-format on
   return all;
 }
+
+// Where an object works, written on the scene's picture.
+struct UseMark {
+  const char* scene;
+  int x1, y1, x2, y2;
+  const char* label;
+};
+const UseMark kUseMarks[] = {
+    {"CHAT131", 350, 240, 426, 360, "clé 2 ici"},
+    {"POT14", 230, 300, 570, 380, "flacons : partout"},
+};
 
 std::vector<uint8_t> scene_picture(const Scene& s) {
   Canvas c(640, 480);
@@ -59,6 +81,11 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
   for (auto& z : s.zones) {
     c.frame(z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1, 0xFFFFD040, 3);
     c.text(z.x1 + 6, z.y1 + 6, std::to_string(i++) + " > " + z.target, 11, 0xFFFFD040);
+  }
+  for (const UseMark& u : kUseMarks) {
+    if (std::string(u.scene) != s.name) continue;
+    c.frame(u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1, 0xFF60E0E0, 2);
+    c.text(u.x1 + 4, u.y1 + 4, u.label, 10, 0xFF60E0E0);
   }
   return plat::encode_bmp(c.image);
 }
@@ -94,6 +121,7 @@ void write_foundation(const Machine& m, const std::string& game, const std::stri
   m.write(inst + "sound\\trap.wav", plat::make_wave(400, 90));
   m.write(inst + "sound\\_oui.wav", plat::make_wave(400, 440));
   m.write(inst + "sound\\_ok.wav", plat::make_wave(400, 494));
+  m.write(inst + "sound\\OPNCHA.WAV", plat::make_wave(900, 100));
   m.write(inst + "sound\\castle.mid", plat::make_midi({60, 64, 67, 72, 67, 64}, 300));
   m.write(inst + "sound\\odeharp.mid", plat::make_midi({57, 60, 64, 69}, 400));
   {

@@ -37,6 +37,10 @@ orv::GameState ready_game() {
   orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON01");
   s.scene_names[2] = "MAISON02";
   s.scene_kind = "+";
+  // The second key, for the castle door beside the house, and the flasks, for the shelf.
+  for (int16_t n : {6, 9}) s.inventory[++s.inventory_last] = n;
+  s.key2_taken = -1;
+  s.flasks_held = -1;
   return s;
 }
 

@@ -15,7 +15,9 @@ struct VoiceSet {
   std::vector<const char*> names;
 };
 
-const VoiceSet kPlayer = {"char.lst", {"_who.wav", "84.wav", "85.wav", "86.wav"}};
+// The last two are the refusals of an object used where it does nothing.
+const VoiceSet kPlayer = {"char.lst",
+                          {"_who.wav", "84.wav", "85.wav", "86.wav", "_no.wav", "_nmpas.wav"}};
 
 struct Speaker {
   const char* folder;
