@@ -14,6 +14,7 @@ inline constexpr int kLastObject = 20;
 // Slots 0..15 hold objects; the record's seventeenth element is never filled.
 inline constexpr int kCarriedSlots = 16;
 
+// n is one of the twenty objects.
 bool is_object(int n);
 // Object n is in one of the filled slots.
 bool carries(int n);
