@@ -11,6 +11,7 @@
 #include "engine/not_built.h"
 #include "engine/save_format.h"
 #include "engine/state.h"
+#include "objects/inventory.h"
 #include "platform/app.h"
 #include "platform/backend.h"
 #include "platform/image.h"
@@ -99,12 +100,12 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          g.enigma_solved = -1;
        },
        {kEmptied, kClosed, shown(kLabo, "ENIGMA1")},
-       {"open_ngma", "take_pentakle"},
+       {"open_ngma"},
        [&] { return w.playing_enigma; }},
       {10,
        [&] { w.playing_tabac = -1; },
        {kEmptied, kClosed, shown(kLabo, "JOURNAL")},
-       {"take_journal"},
+       {},
        [&] { return w.playing_tabac; }},
       {11,
        [&] { w.playing_inter = -1; },
@@ -216,6 +217,20 @@ TEST_F(Videos, TheRowsThatChangeTheStoryAndTheScreen) {
   w.playing_arrest = -1;
   w.MCIWnd1_ModeChange(kStopped);
   EXPECT_EQ(g.dialog_kind, 8);
+
+  // The tobacco shop gives the newspaper; a solved enigma, a piece of the pentacle.
+  in_laboratory();
+  w.playing_tabac = -1;
+  w.MCIWnd1_ModeChange(kStopped);
+  EXPECT_EQ(g.journal_taken, -1);
+  EXPECT_TRUE(carries(7));
+  in_laboratory();
+  w.playing_enigma = -1;
+  g.current_enigma = 1;
+  g.enigma_solved = -1;
+  w.MCIWnd1_ModeChange(kStopped);
+  EXPECT_EQ(g.pentacle_pieces, 1);
+  EXPECT_TRUE(carries(18));
 
   in_laboratory();
   w.playing_escape = -1;
