@@ -80,6 +80,21 @@ GameReplay replay_game(const Machine& machine, const std::vector<std::string>& s
   return replay;
 }
 
+void write_fixture_place(const Machine& machine, const std::string& place,
+                         const std::vector<std::string>& frames,
+                         const std::vector<std::string>& scenes) {
+  plat::ImageData picture;
+  picture.width = picture.height = 4;
+  picture.pixels.assign(16, 0xFF406080);
+  const std::vector<uint8_t> bmp = plat::encode_bmp(picture);
+  for (const std::string& f : frames) machine.write(place + f + ".bit", bmp);
+  for (const std::string& s : scenes) {
+    const std::string shown = "S_" + s;
+    machine.write(place + s + ".txt", "+\r\n" + shown + "\r\n0\r\n" + shown + "\r\n0\r\n0\r\n");
+    machine.write(place + shown + ".bit", bmp);
+  }
+}
+
 std::vector<std::string> scene_timeline(const std::function<void()>& routine) {
   plat::trace::clear_captured();
   const int64_t start = plat::now_ms();

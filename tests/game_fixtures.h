@@ -36,6 +36,13 @@ struct GameReplay {
 GameReplay replay_game(const Machine& machine, const std::vector<std::string>& script,
                        const std::vector<std::string>& options = {}, int limit_s = 60);
 
+// A place of small fixture pictures on the machine: each frame as NAME.bit, and each scene as
+// its descriptor NAME.txt (kind "+", no zone) showing the picture S_NAME.bit, so that
+// `scene_timeline` tells a scene ("pic S_NAME") from a frame ("pic NAME").
+void write_fixture_place(const Machine& machine, const std::string& place,
+                         const std::vector<std::string>& frames,
+                         const std::vector<std::string>& scenes);
+
 // What a routine did, each thing with its time in ms from the routine's start: "pic NAME" for a
 // picture given to the scene panel Plan(1) (the file's name without folder and extension, ""
 // for none), "sound NAME FLAGS", the text of each note (`trace_note`), and "end" when it

@@ -12,11 +12,9 @@
 #include "objects/inventory.h"
 #include "objects/pickups.h"
 #include "platform/app.h"
-#include "platform/image.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
-#include "tools/writers/images.h"
 
 namespace orv {
 namespace {
@@ -25,30 +23,18 @@ const std::string kPlace = "D:\\OZMIRE\\PLACE\\";
 
 // The frames the pick-ups show, and the scenes they lead to (each scene's picture is "S_" and
 // its descriptor's name, so that it never looks like a frame).
-const char* const kFrames[] = {"CHAT209b", "martin2a", "black", "chat227c", "chat128A", "mothe32"};
-const char* const kScenes[] = {"chat213", "TIRMARC0", "martin2a",   "CHAT227B",
-                               "chat127", "mothe32",  "maxvide",    "couhe09pierre",
-                               "rivi290", "zoomdort", "rouil21",    "zoomtfioles",
-                               "find5",   "ecu0vid",  "coffrelabov"};
-
-void write_picture(const testing::Machine& m, const std::string& path) {
-  plat::ImageData picture;
-  picture.width = picture.height = 4;
-  picture.pixels.assign(16, 0xFF406080);
-  m.write(path, plat::encode_bmp(picture));
-}
+const std::vector<std::string> kFrames = {"CHAT209b", "martin2a", "black",
+                                          "chat227c", "chat128A", "mothe32"};
+const std::vector<std::string> kScenes = {"chat213", "TIRMARC0", "martin2a",   "CHAT227B",
+                                          "chat127", "mothe32",  "maxvide",    "couhe09pierre",
+                                          "rivi290", "zoomdort", "rouil21",    "zoomtfioles",
+                                          "find5",   "ecu0vid",  "coffrelabov"};
 
 class PickUps : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
     PlayScreenTest::SetUp();
-    for (const char* f : kFrames) write_picture(machine, kPlace + f + ".bit");
-    for (const char* s : kScenes) {
-      const std::string picture = std::string("S_") + s;
-      machine.write(kPlace + s + ".txt",
-                    "+\r\n" + picture + "\r\n0\r\n" + picture + "\r\n0\r\n0\r\n");
-      write_picture(machine, kPlace + picture + ".bit");
-    }
+    testing::write_fixture_place(machine, kPlace, kFrames, kScenes);
     inventory_observer = [](const std::string& change) { testing::trace_note(change); };
   }
   void TearDown() override {

@@ -14,11 +14,9 @@
 #include "engine/state.h"
 #include "objects/inventory.h"
 #include "objects/use_object.h"
-#include "platform/image.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
-#include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
 namespace orv {
@@ -29,28 +27,15 @@ using Lines = std::vector<std::string>;
 
 const std::string kPlace = "D:\\OZMIRE\\PLACE\\";
 
-const char* const kFrames[] = {"MOTHE18P", "MOTHE18S", "MOTHE18B", "FINC3FP", "DROMOS2"};
-const char* const kScenes[] = {"CHAT133",  "FINC31", "FINC5B", "find5a", "couhe09parch",
-                               "mothe18d", "POT14A", "ecu0op", "ecu0vid"};
-
-void write_picture(const testing::Machine& m, const std::string& path) {
-  plat::ImageData picture;
-  picture.width = picture.height = 4;
-  picture.pixels.assign(16, 0xFF604020);
-  m.write(path, plat::encode_bmp(picture));
-}
+const std::vector<std::string> kFrames = {"MOTHE18P", "MOTHE18S", "MOTHE18B", "FINC3FP", "DROMOS2"};
+const std::vector<std::string> kScenes = {"CHAT133",  "FINC31", "FINC5B", "find5a", "couhe09parch",
+                                          "mothe18d", "POT14A", "ecu0op", "ecu0vid"};
 
 class UseObject : public testing::PlayScreenTest {
  protected:
   void SetUp() override {
     PlayScreenTest::SetUp();
-    for (const char* f : kFrames) write_picture(machine, kPlace + f + ".bit");
-    for (const char* s : kScenes) {
-      const std::string picture = std::string("S_") + s;
-      machine.write(kPlace + s + ".txt",
-                    "+\r\n" + picture + "\r\n0\r\n" + picture + "\r\n0\r\n0\r\n");
-      write_picture(machine, kPlace + picture + ".bit");
-    }
+    testing::write_fixture_place(machine, kPlace, kFrames, kScenes);
     // The door's sound lasts 600 ms; the others are missing: the default sound stands in for
     // them, 200 ms when synchronous.
     machine.write("C:\\ORVANDESSE\\sound\\OPNCHA.WAV", plat::make_wave(600, 200));

@@ -77,13 +77,18 @@ std::vector<std::string> replay(const Machine& machine, const std::vector<std::s
   return testing::trace_events(text);
 }
 
+// The demo machine written on `machine`, ready on the play screen or for a first run; its
+// generator's output in `output`.
+bool write_demo(const Machine& machine, bool ready, std::string& output) {
+  std::vector<std::string> args = {machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM};
+  if (ready) args.insert(args.begin(), "--ready");
+  return testing::run_program(ORV_MAKE_DEMO, args, &output) == 0;
+}
+
 TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   Machine machine;
   std::string output;
-  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO,
-                                 {machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM}, &output),
-            0)
-      << output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   // Automatic launch on, and a game left in the laboratory: the title goes straight to it.
   GameState saved;
   saved.player_char = "MARI";
@@ -125,11 +130,7 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
 TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
   Machine machine;
   std::string output;
-  ASSERT_EQ(testing::run_program(
-                ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM},
-                &output),
-            0)
-      << output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   std::string text;
   const std::vector<std::string> events =
       replay(machine, {"wait 3", "click 300 250", "wait 2", "print scene_names(1) player_char"},
@@ -154,10 +155,7 @@ TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
 TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
   Machine machine;
   std::string output;
-  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO,
-                                 {machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM}, &output),
-            0)
-      << output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   std::string text;
   const std::vector<std::string> events = replay(
       machine,
@@ -190,11 +188,7 @@ TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
 TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   Machine machine;
   std::string output;
-  ASSERT_EQ(testing::run_program(
-                ORV_MAKE_DEMO, {"--ready", machine.root(), ORV_GAME_PROGRAM, ORV_LAUNCHER_PROGRAM},
-                &output),
-            0)
-      << output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   // The window's slot 0 is at (269..332, 262..309) on the screen, slot 1 beside it.
   const std::vector<std::string> script = {
       "wait 3",
