@@ -42,6 +42,8 @@ bool has(const std::string& trace, const std::string& text) {
 // the hidden layers show nothing.
 TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
   ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {machine.root()}), 0);
+  // Without its video the new game's opening ends at once and leaves the screen to the test.
+  std::filesystem::remove(machine.host("C:\\ORVANDESSE\\video\\start.avi"));
   run([] {
     g.place_dir = "D:\\OZMIRE\\maison\\";
     g.scene_names[1] = "MAISON01";

@@ -240,5 +240,39 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "show Takeform"), 3) << text;
 }
 
+// A new game from the title plays its opening in the viewport, with the chosen character's
+// voices staged and the laboratory's ambience, and play begins in the laboratory.
+TEST(Walk, ANewGamePlaysItsOpeningAndEndsInTheLaboratory) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3", "move 300 280", "click 300 280", "wait 1", "# Marc", "click 640 90", "# start",
+       "move 650 505", "click 650 505", "wait 2", "print playing_opening place_dir", "wait 5",
+       "print playing_opening place_dir scene_text_path"},
+      text, output);
+  const std::vector<std::string> wanted = {
+      "load Game",
+      R"(copy "D:\\ozmire\\sound\\MARC\\_who.wav" "C:\\ORVANDESSE\\sound\\_who.wav")",
+      R"(copy "D:\\ozmire\\sound\\orvan\\orv1.wav" "C:\\ORVANDESSE\\sound\\orv1.wav")",
+      R"(sound "C:\\ORVANDESSE\\sound\\strange.wav" 11)",
+      R"(video MCIWnd1 file "C:\\ORVANDESSE\\video\\start.avi")",
+      R"(picture Game.Plan(1) "D:\\ozmire\\labo\\labo1.bit")",
+      "video MCIWnd1 Play",
+      "state playing_opening -1",
+      "video MCIWnd1 stopped",
+      "state playing_opening 0",
+      R"(state place_dir "D:\\ozmire\\labo\\")",
+      R"(state scene_text_path "D:\\ozmire\\labo\\labo1.txt")"};
+  auto at = events.begin();
+  for (const std::string& w : wanted) {
+    at = std::find(at, events.end(), w);
+    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
+  }
+  EXPECT_NE(output.find("not built yet: start_game"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace orv

@@ -8,10 +8,11 @@ void write_voices(const Machine&, const std::string&, const std::string&);
 void write_play_screen(const Machine&, const std::string&, const std::string&);
 void write_title(const Machine&, const std::string&, const std::string&);
 void write_inventory(const Machine&, const std::string&, const std::string&);
+void write_videos(const Machine&, const std::string&, const std::string&);
 
 const std::vector<Part>& parts() {
-  static const std::vector<Part> all = {write_foundation, write_voices, write_play_screen,
-                                        write_title, write_inventory};
+  static const std::vector<Part> all = {write_foundation, write_voices,    write_play_screen,
+                                        write_title,      write_inventory, write_videos};
   return all;
 }
 
