@@ -83,6 +83,8 @@ class Backend {
   // Shows the composed screen (the desktop); the headless side composes only for screenshots.
   virtual bool wants_frames() const { return false; }
   virtual void present(const Surface& screen) { (void)screen; }
+  // Shows a screen that drawing made: a frame of its own even where no pixel changed.
+  virtual void present_drawing(const Surface& screen) { present(screen); }
   // A pointer shape may have changed (the desktop side updates its cursor).
   virtual void pointer_changed() {}
   // Shows a message box and returns the answer (see msgbox of app.h).

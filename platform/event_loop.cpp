@@ -23,7 +23,8 @@ struct Scheduled {
 struct Pending {
   std::deque<InputEvent> input;
   std::vector<Scheduled> scheduled;
-  bool dirty = true;  // something visible changed since the last repaint
+  bool dirty = true;   // something visible changed since the last repaint
+  bool drawn = false;  // and a shown picture box was drawn on
 };
 Pending g_pending;
 
@@ -125,6 +126,7 @@ bool pop_input(InputEvent& event) {
 namespace detail {
 
 void mark_dirty() { g_pending.dirty = true; }
+void mark_drawn() { g_pending.dirty = g_pending.drawn = true; }
 bool dirty() { return g_pending.dirty; }
 void repaint_now() { plat::repaint(); }
 
@@ -192,9 +194,14 @@ void busy_wait_ms(int64_t ms) {
 
 void repaint() {
   if (!g_pending.dirty) return;
-  g_pending.dirty = false;
+  const bool drawn = g_pending.drawn;
+  g_pending.dirty = g_pending.drawn = false;
   Backend* side = detail::current_backend();
-  if (side && side->wants_frames()) side->present(composed_screen());
+  if (!side || !side->wants_frames()) return;
+  if (drawn)
+    side->present_drawing(composed_screen());
+  else
+    side->present(composed_screen());
 }
 
 }  // namespace plat

@@ -283,6 +283,7 @@ class PictureBox : public Control {
  private:
   OwnedSurface& surface();
   void moved();
+  void drawn() const;  // something was drawn on it
   void apply_raster(uint32_t* px, uint32_t pen) const;
   Picture picture_;
   std::unique_ptr<OwnedSurface> surface_;

@@ -26,6 +26,9 @@ Backend* current_backend();
 
 // Something visible changed; the next repaint composes the screen again.
 void mark_dirty();
+// A shown picture box was drawn on: the next repaint is a frame of its own on the desktop, even
+// where the drawing left every pixel as it was (each step of a fade takes its frame).
+void mark_drawn();
 bool dirty();
 // A visible picture box moved: the original showed that at once.
 void repaint_now();

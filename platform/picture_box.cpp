@@ -103,6 +103,11 @@ void PictureBox::apply_raster(uint32_t* px, uint32_t pen) const {
   *px = 0xFF000000u | (r & 0xFFFFFF);
 }
 
+void PictureBox::drawn() const {
+  changed();
+  if (shown()) detail::mark_drawn();
+}
+
 void PictureBox::cls() {
   surface_.reset();
   changed();
@@ -116,7 +121,7 @@ void PictureBox::fill_box(int x1, int y1, int x2, int y2, uint32_t color) {
     uint32_t* row = s.view.row(y);
     for (int x = c.x; x < c.x + c.w; ++x) apply_raster(&row[x], color);
   }
-  changed();
+  drawn();
 }
 
 void PictureBox::box(int x1, int y1, int x2, int y2, uint32_t color) {
@@ -130,20 +135,20 @@ void PictureBox::line(int x1, int y1, int x2, int y2, uint32_t color) {
   auto& s = surface();
   OwnedSurface tmp;
   draw_line(s.view, s.view.bounds(), x1, y1, x2, y2, draw_width, color_to_pixel(color));
-  changed();
+  drawn();
 }
 
 void PictureBox::pset(int x, int y, uint32_t color) {
   auto& s = surface();
   if (s.view.bounds().contains(x, y)) apply_raster(&s.view.row(y)[x], color);
-  changed();
+  drawn();
 }
 
 void PictureBox::circle(int cx, int cy, int radius, uint32_t color) {
   auto& s = surface();
   draw_ellipse(s.view, s.view.bounds(), {cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1},
                false, 0, true, color_to_pixel(color), draw_width);
-  changed();
+  drawn();
 }
 
 void PictureBox::paint_picture(const Picture& picture, int x, int y, int w, int h, int sx, int sy,
@@ -158,13 +163,13 @@ void PictureBox::paint_picture(const Picture& picture, int x, int y, int w, int 
     blit_picture(s.view, s.view.bounds(), x, y, *picture);
   else
     stretch_blit(s.view, s.view.bounds(), x, y, w, h, *picture, sx, sy, sw, sh);
-  changed();
+  drawn();
 }
 
 void PictureBox::print_text(int x, int y, std::string_view text) {
   auto& s = surface();
   draw_text(s.view, s.view.bounds(), x, y, font, text, color_to_pixel(fore_color));
-  changed();
+  drawn();
 }
 
 void PictureBox::reset() {

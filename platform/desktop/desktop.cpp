@@ -100,7 +100,15 @@ class DesktopBackend : public Backend {
 
   bool wants_frames() const override { return true; }
 
-  void present(const Surface& screen) override {
+  void present(const Surface& screen) override { show(screen, false); }
+  void present_drawing(const Surface& screen) override { show(screen, true); }
+
+  void pointer_changed() override { update_pointer(); }
+
+  // Shows a composed screen, one change per display frame. A screen like the one shown takes no
+  // frame, unless drawing made it: a step of a fade that left every pixel as it was still takes
+  // its frame, so that the fade lasts its steps.
+  void show(const Surface& screen, bool drawn) {
     if (!window_) {
       if (!something_shown()) return;
       if (!open_window()) {
@@ -108,23 +116,27 @@ class DesktopBackend : public Backend {
         end_program();
       }
     }
-    if (has_frame_ && same_as_shown(screen)) return;  // nothing visible changed: no wait
-    for (int y = 0; y < kScreenHeight; ++y)
-      std::memcpy(frame_.data() + static_cast<size_t>(y) * kScreenWidth, screen.row(y),
-                  kScreenWidth * sizeof(uint32_t));
-    has_frame_ = true;
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidth * sizeof(uint32_t));
-    // One change per display frame: a change that comes sooner waits for the next frame.
+    const bool same = has_frame_ && same_as_shown(screen);
+    if (same && !drawn) return;  // nothing visible changed: no wait
+    if (!same) {
+      for (int y = 0; y < kScreenHeight; ++y)
+        std::memcpy(frame_.data() + static_cast<size_t>(y) * kScreenWidth, screen.row(y),
+                    kScreenWidth * sizeof(uint32_t));
+      has_frame_ = true;
+      SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidth * sizeof(uint32_t));
+    }
+    // A change that comes sooner than the next display frame waits for it.
     auto now = SteadyClock::now();
     if (now < next_frame_at_) std::this_thread::sleep_until(next_frame_at_);
     auto shown_at = std::max(now, next_frame_at_);
-    draw_frame();
-    SDL_RenderPresent(renderer_);
+    if (!same) {
+      draw_frame();
+      SDL_RenderPresent(renderer_);
+    }
+    ++presented_;
     next_frame_at_ = shown_at + kFrameInterval;
     update_pointer();
   }
-
-  void pointer_changed() override { update_pointer(); }
 
   int message_box(std::string_view text, int style, std::string_view caption) override {
     if (!window_) open_window();  // the box belongs to the game's window
@@ -170,6 +182,7 @@ class DesktopBackend : public Backend {
   VideoDevice& video() override { return *video_; }
 
   SDL_Window* window() const { return window_; }
+  int64_t presented() const { return presented_; }
 
   std::optional<ImageData> read_back() {
     if (!window_ || !has_frame_) return std::nullopt;
@@ -403,6 +416,7 @@ class DesktopBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   bool window_failed_ = false;
   std::vector<uint32_t> frame_;  // what the window shows
+  int64_t presented_ = 0;        // frames shown
   bool has_frame_ = false;
   SteadyClock::time_point next_frame_at_{};
   bool quit_requested_ = false;
@@ -431,6 +445,8 @@ SDL_Window* current_window() { return g_current ? g_current->window() : nullptr;
 std::optional<ImageData> read_window_pixels() {
   return g_current ? g_current->read_back() : std::nullopt;
 }
+
+int64_t presented_frames() { return g_current ? g_current->presented() : 0; }
 
 }  // namespace desktop
 

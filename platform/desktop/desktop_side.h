@@ -125,6 +125,8 @@ std::unique_ptr<DesktopVideo> make_video_device(AudioOutput& audio);
 
 // The window of the side in use (null until something was shown).
 SDL_Window* current_window();
+// How many frames the window has shown (changed screens, and drawn ones that changed nothing).
+int64_t presented_frames();
 // The last presented frame as the window shows it (SDL_RenderReadPixels), at the window's scale.
 std::optional<ImageData> read_window_pixels();
 

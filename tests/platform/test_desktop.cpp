@@ -467,7 +467,7 @@ TEST_F(DesktopTest, ClosingTheWindowEndsTheProgram) {
 
 // ---- Waiting ----
 
-TEST_F(DesktopTest, PresentsKeepOneChangePerFrameAndUnchangedOnesDoNotWait) {
+TEST_F(DesktopTest, PresentsKeepOneChangePerFrameAndUnchangedOnesDoNotWaitUnlessDrawn) {
   run_desktop(machine.root(), [&] {
     window.show();
     repaint();
@@ -480,9 +480,16 @@ TEST_F(DesktopTest, PresentsKeepOneChangePerFrameAndUnchangedOnesDoNotWait) {
     t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i) backend().present(a.view);
     auto unchanged = std::chrono::steady_clock::now() - t0;
+    // Drawing that changed no pixel (a late step of a fade) still takes its frame.
+    const int64_t frames = desktop::presented_frames();
+    t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) backend().present_drawing(a.view);
+    auto drawn = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(changing, std::chrono::milliseconds(19 * 16));
     EXPECT_LT(changing, std::chrono::milliseconds(20 * 17 + 150));
     EXPECT_LT(unchanged, std::chrono::milliseconds(30));
+    EXPECT_GE(drawn, std::chrono::milliseconds(9 * 16));
+    EXPECT_EQ(desktop::presented_frames() - frames, 10);
   });
 }
 
