@@ -111,6 +111,7 @@ void Game::design() {
   prfore.set_points(688, 290, 761, 290);
   prfore.border_color = plat::rgb(128, 0, 0);
   prfore.border_width = 2;
+  prfore.set_visible(false);  // until the first score is drawn
 
   // Icon bar, exits indicator, minimap, danger meter.
   Ikones(0).move(554, 438, 216, 135);
@@ -122,7 +123,7 @@ void Game::design() {
   Picture2.move(0, 0, 208, 107);
   Picture2.set_back_color(kBlack);
   Picture2.auto_size = true;
-  Shape2.move(0, 0, 8, 8);
+  Shape2.move(0, 0, 6, 6);
   Shape2.shape = plat::kCircle;
   Shape2.filled = true;
   Shape2.fill_color = plat::rgb(255, 0, 0);
@@ -242,6 +243,9 @@ void Game::Form_Load() {
 
   playing_in = playing_out = playing_arrest = police_ending = 0;
   meter_target = meter_frame = meter_reached = 0;
+  // The labels show "00000" again: the first score of this game is drawn even when it equals
+  // the last one of a game before.
+  g.score_shown = 0;
 
   Back.set_left(840);  // out of sight until the display is set up
   Ikones(0).move(554, 438);

@@ -6,7 +6,6 @@ namespace orv {
 
 void aller_labo() { not_built_yet("aller_labo"); }
 void jump_carte() { not_built_yet("jump_carte"); }
-void progres() { not_built_yet("progres"); }
 void get_event(int, int16_t& refused) {
   not_built_yet("get_event");
   refused = 0;

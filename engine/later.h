@@ -1,4 +1,4 @@
-// Routines of the engine's later pieces (travel, score) that are called already.
+// Routines of the engine's later pieces (travel) that are called already.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,6 @@ namespace orv {
 
 void aller_labo();                           // the trip to the laboratory
 void jump_carte();                           // the travel map
-void progres();                              // the score
 void get_event(int zone, int16_t& refused);  // -1: a zone of a still locked place, refused
 
 }  // namespace orv

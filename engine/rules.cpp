@@ -21,6 +21,9 @@ Key Key::scenes(std::initializer_list<std::string_view> names) {
 Key Key::scene_containing(std::string_view part) {
   return Key(Kind::kSceneContaining, texts({part}));
 }
+Key Key::scene_starting(std::string_view prefix) {
+  return Key(Kind::kSceneStarting, texts({prefix}));
+}
 Key Key::target(std::string_view name) { return Key(Kind::kTarget, texts({name})); }
 Key Key::any_scene() { return Key(Kind::kAnyScene, {}); }
 
@@ -52,6 +55,8 @@ bool Key::holds(int zone) const {
     }
     case Kind::kSceneContaining:
       return plat::contains(current_scene(), names_.front());
+    case Kind::kSceneStarting:
+      return current_scene().starts_with(names_.front());
     case Kind::kTarget:
       return zone >= 1 && zone < static_cast<int>(g.zone_targets.size()) &&
              plat::ucase(g.zone_targets[zone]) == names_.front();

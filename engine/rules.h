@@ -34,6 +34,8 @@ class Key {
   static Key scenes(std::initializer_list<std::string_view> names);
   // The scene's name contains this.
   static Key scene_containing(std::string_view part);
+  // The scene's name begins with this.
+  static Key scene_starting(std::string_view prefix);
   // The clicked zone leads to this scene (its target, upper-cased, is the name).
   static Key target(std::string_view name);
   // Any scene.
@@ -46,9 +48,11 @@ class Key {
 
   // Whether the key holds now, for a click on `zone` (0: no zone).
   bool holds(int zone) const;
+  // The names or the part of a name it looks for, as the row writes them.
+  const std::vector<std::string>& names() const { return names_; }
 
  private:
-  enum class Kind : uint8_t { kAnyScene, kScenes, kSceneContaining, kTarget };
+  enum class Kind : uint8_t { kAnyScene, kScenes, kSceneContaining, kSceneStarting, kTarget };
   Key(Kind kind, std::vector<std::string> names) : kind_(kind), names_(std::move(names)) {}
   Kind kind_;
   std::vector<std::string> names_;
@@ -62,6 +66,7 @@ Key Scene(Names... names) {
   return Key::scenes({std::string_view(names)...});
 }
 inline Key SceneContains(std::string_view part) { return Key::scene_containing(part); }
+inline Key SceneStarts(std::string_view prefix) { return Key::scene_starting(prefix); }
 inline Key Target(std::string_view name) { return Key::target(name); }
 inline Key AnyScene() { return Key::any_scene(); }
 inline Key Place(std::string_view word) { return Key::any_scene().in(word); }

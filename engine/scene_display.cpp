@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/later.h"
 #include "engine/pointer.h"
 #include "engine/scene_file.h"
 #include "engine/scene_questions.h"
+#include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/later.h"
@@ -112,6 +112,12 @@ void set_scene_input(bool on) {
 void enable() { set_scene_input(true); }
 void disable() { set_scene_input(false); }
 
+void put_out_fire() {
+  Game& w = game();
+  w.Horus.set_enabled(false);
+  w.NgmFire.set_visible(false);
+}
+
 void fleches() {
   Game& w = game();
   w.Image6(2).set_picture(nullptr);
@@ -135,6 +141,8 @@ void picload() {
   g.short_lock = 0;
   g.closeup_shown = 0;
   g.input_lock = 0;
+  // The fire burns in ENIGMA4 only: whichever way the player left it, it goes out.
+  if (scene != "ENIGMA4") put_out_fire();
   w.Pic.set_enabled(false);
   plat::do_events();
 
@@ -198,6 +206,7 @@ void picload() {
 bool picload1() {
   Game& w = game();
   PictureBox& middle = w.Plan(1);
+  if (current_scene() != "ENIGMA4") put_out_fire();
   middle.set_visible(false);
   middle.set_picture(nullptr);
   // A picture that cannot be loaded ends the arrival; the middle panel is shown again first, so

@@ -15,6 +15,8 @@ void center();
 void enable();
 // Takes that input away.
 void disable();
+// Stops the laboratory fire's flicker (Horus) and hides the fire (NgmFire).
+void put_out_fire();
 // Clears both turn arrows' pictures, letting events run after each.
 void fleches();
 // Shows the current scene after its descriptor was read: the arrival rules of a few scenes, the

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "scenes/exits_minimap.h"
 #include "scenes/later.h"
 
 namespace orv {

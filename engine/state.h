@@ -270,7 +270,7 @@ struct GameState {
   int16_t spare_flag_136 = 0;
   int16_t spare_flag_150 = 0;    // only the load sets it
   std::string spare_text_151;    // only the load sets it
-  int16_t spare_score_flag = 0;  // the score counts it with weight 1
+  int16_t spare_score_flag = 0;  // saved and loaded; the score does not count it
   int16_t spare_map_flag = 0;    // cleared before each map opening
   int16_t tape_played = 0;
   int16_t escape_video_seen = 0;

@@ -81,6 +81,10 @@ void loadgame(const std::string& fic) {
   progress_bar().unload();
   w.Gamer.set_enabled(false);
   w.MortTimer.set_enabled(false);
+  // Nothing of the game left behind carries into the loaded one: neither a pending shot in the
+  // house (it would move the loaded game's ambush) nor the laboratory fire.
+  w.Timer4.set_enabled(false);
+  put_out_fire();
   w.Portrait.set_picture(w.Image7.picture());
   plat::do_events();
   g.score_shown = 0;

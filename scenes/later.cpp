@@ -5,8 +5,6 @@
 namespace orv {
 
 void zones_update() { not_built_yet("zones_update"); }
-void app_dir() { not_built_yet("app_dir"); }
-void app_plano() { not_built_yet("app_plano"); }
 void zooming() { not_built_yet("zooming"); }
 void zooming1() { not_built_yet("zooming1"); }
 void select_cursor(int) { not_built_yet("select_cursor"); }

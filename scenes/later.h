@@ -5,8 +5,6 @@
 namespace orv {
 
 void zones_update();           // the scene override rules, after a descriptor is read
-void app_dir();                // the exits indicator
-void app_plano();              // the minimap's floor plan
 void zooming();                // zoom arrival of ordinary scenes
 void zooming1();               // zoom arrival of pan scenes
 void select_cursor(int zone);  // the hotspot cursor of a zone

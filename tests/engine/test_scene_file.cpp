@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/game.h"
 #include "engine/not_built.h"
 #include "engine/scene_file.h"
 #include "engine/state.h"
@@ -19,7 +21,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const std::string kPlace = "D:\\OZMIRE\\RIVIERE\\";
+// In the castle every scene read with its zones shows an exits indicator (the place's default).
+const std::string kPlace = "D:\\OZMIRE\\CHATEAU\\";
 const Calls kRules = {"zones_update", "app_dir"};
 
 class Txtopen : public ::testing::Test {
@@ -28,6 +31,7 @@ class Txtopen : public ::testing::Test {
     machine_.use();
     g = GameState{};
     g.install_dir = "C:\\ORVANDESSE\\";
+    g.place_dir = kPlace;
   }
   void TearDown() override {
     plat::trace::capture(false);
@@ -41,8 +45,12 @@ class Txtopen : public ::testing::Test {
     machine_.write(kPlace + name + ".txt", text);
     return read_existing(name);
   }
-  // What txtopen played ("play PATH FLAGS", from the trace), then the scene rules it reached.
+  // What txtopen played ("play PATH FLAGS", from the trace), then the scene rules it reached:
+  // the routines still to come, then "app_dir" when the exits indicator was set.
   Calls read_existing(const std::string& name) {
+    Game& w = game();
+    w.Tessera.for_each([](int i, Image& t) { t.set_picture(indicator_picture(i)); });
+    w.ImagDir.set_picture(nullptr);
     clear_reached_unbuilt();
     plat::trace::clear_captured();
     plat::trace::capture(true);
@@ -52,7 +60,16 @@ class Txtopen : public ::testing::Test {
     for (const std::string& event : testing::trace_events(plat::trace::captured()))
       if (event.starts_with("sound ")) calls.push_back("play " + played(event));
     for (const std::string& routine : reached_unbuilt()) calls.push_back(routine);
+    if (w.ImagDir.picture()) calls.push_back("app_dir");
     return calls;
+  }
+
+  static plat::Picture indicator_picture(int i) {
+    auto p = std::make_shared<plat::ImageData>();
+    p->width = p->height = 1;
+    p->pixels.assign(1, 0xFF000000);
+    p->source = "Tessera " + std::to_string(i);
+    return p;
   }
 
   // `sound "PATH" FLAGS` of the trace as "PATH FLAGS".
