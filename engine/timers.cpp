@@ -9,7 +9,7 @@
 #include "engine/state.h"
 #include "platform/app.h"
 #include "platform/text.h"
-#include "story/later.h"
+#include "story/video.h"
 
 namespace orv {
 namespace {

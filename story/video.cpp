@@ -16,6 +16,7 @@
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
 #include "engine/scene_questions.h"
+#include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/introd.h"
@@ -24,6 +25,7 @@
 #include "objects/later.h"
 #include "objects/pickups.h"
 #include "platform/app.h"
+#include "scenes/exits_minimap.h"
 #include "scenes/later.h"
 #include "story/later.h"
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/not_built.h"
 #include "engine/save_format.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -285,7 +284,6 @@ TEST_F(Timers, TheMurderFramesFollowAtTheirIntervalThenThePlayerFlees) {
     const std::string trace = run(
         [&] {
           Game& w = game();
-          clear_reached_unbuilt();
           // As the murder's sequence starts it: frame 10 shown, the timer by the dexterity.
           g.attr_dexterity = static_cast<int16_t>(c.dexterity);
           g.murder_frame = 10;
@@ -299,17 +297,22 @@ TEST_F(Timers, TheMurderFramesFollowAtTheirIntervalThenThePlayerFlees) {
             EXPECT_FALSE(w.Plan(1).enabled());
             EXPECT_FALSE(w.crime.enabled());
             EXPECT_EQ(w.crime.interval(), 0);
-            const auto& reached = reached_unbuilt();
-            EXPECT_EQ(std::count(reached.begin(), reached.end(), "fuite_video"), 1);
+            EXPECT_EQ(w.playing_escape, -1);
             checked = true;
           });
         },
         {"wait 1"});
     EXPECT_TRUE(checked);
+    const std::vector<std::string> events = testing::trace_events(trace);
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         "video MCIWnd1 file \"C:\\\\ORVANDESSE\\\\video\\\\fuite.avi\""),
+              1);
     std::vector<Shown> expected;
     for (int f = 11; f <= 15; ++f)
       expected.push_back({(f - 10) * c.interval_ms, "pist0" + std::to_string(f)});
-    EXPECT_EQ(pictures_of(trace, "Game.Plan(1)", start), expected);
+    std::vector<Shown> frames = pictures_of(trace, "Game.Plan(1)", start);
+    std::erase_if(frames, [](const Shown& s) { return !s.name.starts_with("pist"); });
+    EXPECT_EQ(frames, expected);
   }
 }
 

@@ -141,6 +141,18 @@ TEST_F(ExitsAndMinimap, TheMinimapShowsTheSceneOnItsPlan) {
   }
 }
 
+// The opening video's end places the player in the laboratory before its first scene shows.
+TEST_F(ExitsAndMinimap, TheOpeningsEndShowsTheLaboratoryOnTheMinimap) {
+  Game& w = game();
+  g.disc_dir = kDisc;
+  g.scene_names[1] = "LABO1";
+  g.playing_opening = -1;
+  w.MCIWnd1_ModeChange(plat::VideoWindow::kModeStopped);
+  EXPECT_EQ(source(w.Picture2.picture()), plan(17));
+  EXPECT_EQ(w.Shape2.left(), 77);
+  EXPECT_EQ(w.Shape2.top(), 70);
+}
+
 // Names are looked up exactly first; each exact name has one position, every contains key is
 // tried once, in the order of the table.
 TEST(ExitsAndMinimapTables, EveryNameHasOnePositionAndTheSectionsComeInOrder) {

@@ -184,7 +184,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
       {25,
        [&] { g.playing_opening = -1; },
        {kEmptied, kClosed},
-       {"app_plano", "start_game"},
+       {"start_game"},
        [&] { return g.playing_opening; }},
   };
   for (const Row& row : rows) {
@@ -345,7 +345,9 @@ TEST_F(Videos, TheDoorOutOfTheLaboratoryKeepsTheInventoryAndSevenValuesOverTheCh
   EXPECT_EQ(w.door_followup, 0);
   EXPECT_EQ(w.cinematic_busy, 0);
   EXPECT_TRUE(w.Plan(1).enabled());
-  EXPECT_TRUE(in_order(reached_unbuilt(), {"progres"}));
+  // The score is drawn again with the values kept: the pentacle pieces count.
+  EXPECT_EQ(g.score_shown, g.score);
+  EXPECT_GE(g.score, 2 * 2000);
 }
 
 // Without a checkpoint to restore, the player is not left before a black panel with the
