@@ -15,9 +15,11 @@ namespace orv {
 namespace {
 
 // The idle portrait. Each character goes back to the neutral face after a long random pause,
-// then shows an expression for a short one. The expressions are tried in order; every test
-// draws a new number from the generator, and so does every interval, after the tests that chose
-// it: a + r x b, rounded to whole milliseconds.
+// then shows an expression for a short one. Order of the draws from the generator: for the
+// neutral face, one (its interval); for an expression, one per test from the first row until a
+// test holds (the last row, "otherwise", draws none), then MARC's cigarette draw when his first
+// row held, then one for the interval. An interval a + r x b is rounded to whole milliseconds,
+// halves to even.
 enum class Draw { kAbove, kBelow, kAtLeast, kOtherwise };  // r > t, r < t, r >= t, no draw
 struct Expression {
   Draw test;

@@ -17,6 +17,22 @@
 
 namespace orv::testing {
 
+::testing::AssertionResult in_order(const std::vector<std::string>& events,
+                                    const std::vector<std::string>& wanted) {
+  auto at = events.begin();
+  for (const std::string& w : wanted) {
+    at = std::find(at, events.end(), w);
+    if (at == events.end()) {
+      std::string all;
+      for (const std::string& e : events) all += "\n  " + e;
+      return ::testing::AssertionFailure()
+             << "missing or out of order: " << w << "\nevents:" << all;
+    }
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 int progress_bar_end() {
   constexpr uint32_t kBarPixel = 0xFF780000;  // RGB(120, 0, 0)
   const plat::Picture image = progress_bar().Picture1.image();

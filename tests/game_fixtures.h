@@ -12,6 +12,11 @@
 
 namespace orv::testing {
 
+// `events` holds `wanted` in this order, other events between them allowed; a failure names the
+// first one missing and lists the events.
+::testing::AssertionResult in_order(const std::vector<std::string>& events,
+                                    const std::vector<std::string>& wanted);
+
 // The right end of the loading bar's fill (Progress_Bar's Picture1) on its middle row; -1 when
 // nothing is filled.
 int progress_bar_end();

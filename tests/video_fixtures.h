@@ -67,18 +67,6 @@ inline std::string shown(const std::string& place, const std::string& scene) {
 inline const std::string kEmptied = "video MCIWnd1 file \"\"";
 inline const std::string kClosed = "video MCIWnd1 Close";
 
-// Whether `expected` appear in `events` in this order (others may come between).
-inline bool in_order(const std::vector<std::string>& events,
-                     const std::vector<std::string>& expected) {
-  auto at = events.begin();
-  for (const std::string& e : expected) {
-    at = std::find(at, events.end(), e);
-    if (at == events.end()) return false;
-    ++at;
-  }
-  return true;
-}
-
 // When the program ended, on its clock.
 inline int64_t end_time(const std::string& trace) {
   const size_t at = trace.rfind(" end\n");

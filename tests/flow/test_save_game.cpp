@@ -28,6 +28,7 @@
 namespace orv {
 namespace {
 
+using testing::in_order;
 using testing::Machine;
 using testing::progress_bar_end;
 using Events = std::vector<std::string>;
@@ -45,21 +46,6 @@ Events run_in_program(const Machine& machine, const std::function<void()>& body,
                       int message_boxes = 0) {
   const std::vector<std::string> answers(message_boxes, "answer 1");
   return testing::trace_events(testing::run_headless(machine, answers, body));
-}
-
-// `events` holds `wanted` in this order, other events between them allowed.
-::testing::AssertionResult in_order(const Events& events, const Events& wanted) {
-  auto at = events.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, events.end(), w);
-    if (at == events.end()) {
-      std::string all;
-      for (const std::string& e : events) all += "\n  " + e;
-      return ::testing::AssertionFailure() << "missing or out of order: " << w << "\ntrace:" << all;
-    }
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
 }
 
 size_t count_of(const Events& events, const std::string& kind_and_start) {

@@ -16,6 +16,7 @@
 namespace orv {
 namespace {
 
+using testing::in_order;
 using testing::Machine;
 
 // Screen points: the scene panel's pixel (x, y) lies at (x, y - 29) with the strip centred.
@@ -175,11 +176,31 @@ TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
                                            "state attr_perception 60",
                                            "state attr_luck 60",
                                            "state attr_hidden 82"};
-  auto at = events.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, events.end(), w);
-    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
-  }
+  EXPECT_TRUE(in_order(events, wanted)) << text;
+}
+
+// The demo's first slot stands in the house's hall just before the shot: loaded (here by the
+// quick load, from a copy in slot 0) it shows its exits and score, and the first turn there fires
+// the shot 1.2 s later.
+TEST(Walk, TheFirstSlotInTheHallFiresTheShotAtTheFirstTurn) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
+  machine.write("C:\\ORVANDESSE\\SAVE\\savegame0", machine.read("C:\\ORVANDESSE\\SAVE\\savegame1"));
+  std::string text;
+  const std::vector<std::string> events =
+      replay(machine,
+             {"wait 3", "key F1", "wait 2", "click 60 420", "wait 0.5", "print knockout_stage",
+              "wait 1", "print knockout_stage score"},
+             text, output);
+  const std::string forms = R"("C:\\ORVANDESSE\\forms\\Game\\)";
+  const std::vector<std::string> wanted = {"picture Game.ImagDir " + forms + R"(Tessera_5.bmp")",
+                                           "picture Game.ImagDir " + forms + R"(Tessera_6.bmp")",
+                                           "state knockout_stage 0",
+                                           R"(sound "C:\\ORVANDESSE\\sound\\tironce.wav" 1)",
+                                           "state knockout_stage 1",
+                                           "state score 5020"};
+  EXPECT_TRUE(in_order(events, wanted)) << text;
 }
 
 // The ready demo's objects: a right click opens the inventory window, a click on a slot chooses

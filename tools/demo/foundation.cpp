@@ -26,8 +26,8 @@ struct Scene {
   uint32_t top, bottom;
 };
 
-// The demo's scenes: a few rooms of the laboratory and of the house, joined by their zones; from
-// the house, a castle door that the second key opens and a shelf for the flasks.
+// The demo's scenes: rooms of the laboratory and of the house, joined by their zones; from the
+// house, a castle door that the second key opens and a shelf for the flasks.
 const std::vector<Scene>& scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
@@ -54,6 +54,26 @@ const std::vector<Scene>& scenes() {
        0xFF483828, 0xFF201810},
       {"maison", "POT14A", "+", "0", "MAISON02", "0", {{60, 100, 200, 400, "MAISON02", "pas.wav"}},
        0xFF584828, 0xFF282010},
+      // The house's hall and the rooms around it, each with its own exits and place on the
+      // house's plan (the saved game of slot 1 stands in MAISON08).
+      {"maison", "MAISON08", "+", "0", "MAISON10", "0",
+       {{240, 120, 400, 400, "MAISON19", "pas.wav"}, {60, 120, 200, 400, "MAISON12", "pas.wav"},
+        {440, 120, 580, 400, "MAISON01", "porte.wav"}},
+       0xFF5A4428, 0xFF2C2214},
+      {"maison", "MAISON10", "+", "0", "MAISON08", "0",
+       {{240, 120, 400, 400, "MAISON12", "pas.wav"}, {440, 120, 580, 400, "MAISON08", "pas.wav"}},
+       0xFF445A28, 0xFF222C14},
+      {"maison", "MAISON12", "+", "0", "MAISON19", "0",
+       {{60, 120, 200, 400, "MAISON10", "pas.wav"}, {240, 120, 400, 400, "MAISON19", "pas.wav"},
+        {440, 120, 580, 400, "MAISON08", "pas.wav"}},
+       0xFF28445A, 0xFF14222C},
+      {"maison", "MAISON19", "+", "0", "MAISON12", "0",
+       {{240, 120, 400, 400, "MAISON08", "pas.wav"}}, 0xFF5A2844, 0xFF2C1422},
+      // The fourth enigma room, where the fire burns, and the door room before it (slot 2).
+      {"labo", "ENIGMA4", "+", "0", "SALLED", "0",
+       {{240, 120, 400, 400, "SALLED", "pas.wav"}}, 0xFF301810, 0xFF180C08},
+      {"labo", "SALLED", "+", "0", "ENIGMA4", "0",
+       {{240, 120, 400, 400, "ENIGMA4", "pas.wav"}}, 0xFF302838, 0xFF18141C},
   };
   // clang-format on
   return all;

@@ -1,7 +1,6 @@
-// The play screen's stored pictures: its background, the portraits, the turn arrows, the icon
-// bar, the danger meter, the exits indicator, the floor plans, the fire frames and every custom
-// pointer (real cursor files with their hot spots), each drawn with its name on it so that a
-// screenshot shows which part is where. Also the loading bar's background.
+// The play screen's stored pictures: its background, the turn arrows, the icon bar, the danger
+// meter and every custom pointer (real cursor files with their hot spots), each drawn with its
+// name on it so that a screenshot shows which part is where. Also the loading bar's background.
 #include <string>
 
 #include "tools/demo/demo_data.h"
@@ -14,20 +13,6 @@ const std::string kForms = "C:\\ORVANDESSE\\forms\\Game\\";
 
 void write_bmp(const Machine& m, const std::string& name, const Canvas& c) {
   m.write(kForms + name + ".bmp", plat::encode_bmp(c.image));
-}
-
-// A face of the portrait: frame 0 neutral, 1 mouth open, the others expressions.
-Canvas face(const std::string& who, int frame, uint32_t skin) {
-  Canvas c = panel(98, 120, 0xFF303040, 0xFF101018, who + " " + std::to_string(frame), 9);
-  c.fill(24, 30, 50, 64, skin);
-  c.fill(34, 46, 8, 6, 0xFF202020);  // eyes
-  c.fill(56, 46, 8, 6, 0xFF202020);
-  if (frame == 1)
-    c.fill(40, 72, 18, 14, 0xFF400000);  // open mouth
-  else
-    c.fill(38, 78, 22, 3, 0xFF400000);
-  if (frame >= 2) c.text(6, 100, "expr", 8, 0xFFC0C0C0);
-  return c;
 }
 
 void write_cursor(const Machine& m, const std::string& name, const std::string& letter,
@@ -56,21 +41,6 @@ Canvas icon_bar(int lit) {
   return c;
 }
 
-Canvas exits_picture(int i) {
-  Canvas c = panel(169, 169, 0xFF202830, 0xFF101418, "Tessera(" + std::to_string(i) + ")");
-  c.fill(74, 60, 20, 60, 0xFF60A060);
-  for (int k = 0; k < 3; ++k)
-    if (i & (1 << k)) c.fill(20 + 50 * k, 130, 30, 12, 0xFFE0E060);  // one mark per exit
-  return c;
-}
-
-Canvas floor_plan(int i) {
-  Canvas c = panel(320, 200, 0xFF284028, 0xFF142014, "Plano(" + std::to_string(i) + ")", 12);
-  for (int x = 20; x < 320; x += 60) c.fill(x, 30, 2, 160, 0xFF80A080);
-  for (int y = 40; y < 200; y += 50) c.fill(10, y, 300, 2, 0xFF80A080);
-  return c;
-}
-
 Canvas meter_frame(int i) {
   Canvas c = panel(223, 131, 0xFF300808, 0xFF100000, "Image2(" + std::to_string(i) + ")");
   c.frame(12, 60, 199, 30, 0xFFC08080, 2);
@@ -90,18 +60,8 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
   back.frame(244, 451, 216, 115, 0xFFA08050, 2);
   write_bmp(m, "Form", back);
 
-  // Portraits: the four characters' frames, Marc smoking, death and the empty frame.
-  const struct {
-    const char* control;
-    uint32_t skin;
-  } people[] = {
-      {"Marie", 0xFFE0B090}, {"Alice", 0xFFD8A888}, {"Paul", 0xFFC89878}, {"Marc", 0xFFB08868}};
-  for (auto& p : people)
-    for (int f = 0; f <= 7; ++f)
-      write_bmp(m, std::string(p.control) + "_" + std::to_string(f), face(p.control, f, p.skin));
-  write_bmp(m, "Portrait", face("Portrait", 0, 0xFFE0B090));
-  for (int f = 0; f <= 4; ++f)
-    write_bmp(m, "Marcfume_" + std::to_string(f), face("fume", f + 2, 0xFFB08868));
+  // Portraits (their frames are drawn with the other living parts, in aids.cpp): death and the
+  // empty frame.
   write_bmp(m, "Thanatos", panel(98, 120, 0xFF000000, 0xFF200000, "Thanatos"));
   {
     Canvas empty = panel(98, 120, 0xFF202020, 0xFF080808, "Image7");
@@ -122,15 +82,8 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
   write_bmp(m, "Ikones_0", icon_bar(5));
   for (int i = 1; i <= 5; ++i) write_bmp(m, "Ikones_" + std::to_string(i), icon_bar(i));
 
-  // Danger meter, exits indicator, floor plans, fire.
+  // The danger meter (the exits indicator, the floor plans and the fire are in aids.cpp).
   for (int i = 0; i <= 18; ++i) write_bmp(m, "Image2_" + std::to_string(i), meter_frame(i));
-  for (int i = 0; i <= 7; ++i) write_bmp(m, "Tessera_" + std::to_string(i), exits_picture(i));
-  write_bmp(m, "ImagDir", exits_picture(0));
-  for (int i = 0; i <= 20; ++i) write_bmp(m, "Plano_" + std::to_string(i), floor_plan(i));
-  write_bmp(m, "Picture2", floor_plan(0));
-  for (int i = 0; i <= 1; ++i)
-    write_bmp(m, "Image14_" + std::to_string(i),
-              panel(60, 80, 0xFFE08020, 0xFF802000, "feu" + std::to_string(i), 8));
 
   // Pointers: the neutral arrow, the cursors of the zones, the objects and the pentacle.
   m.write(kForms + "Image1_2.cur", arrow_cursor());
