@@ -54,6 +54,14 @@ void teardown() {
   enable_scene();
 }
 
+// The end of a sequence that held the turns: the video goes, and the layer.
+void sequence_over(int16_t& flag) {
+  release_video();
+  game().cinematic_busy = 0;
+  flag = 0;
+  hide_layer();
+}
+
 void show_picture(PictureBox& panel, const std::string& path) {
   if (plat::Picture p = plat::load_picture(path)) panel.set_picture(std::move(p));
 }
@@ -202,32 +210,12 @@ void after_enter_lab() {
   enable_scene();
 }
 
-void after_salle_in() {
-  game().playing_salle_in = 0;
+// The laboratory's passages: the video ends on the room it led to.
+void into_room(int16_t& flag, const char* descriptor) {
+  flag = 0;
   game().cinematic_busy = 0;
-  show_scene("salle5.TXT");
+  show_scene(descriptor);
   teardown();
-}
-
-void after_salle_out() {
-  game().playing_salle_out = 0;
-  game().cinematic_busy = 0;
-  show_scene("labo1.TXT");
-  teardown();
-}
-
-void after_in() {
-  game().cinematic_busy = 0;
-  show_scene("finc1.TXT");
-  teardown();
-  game().playing_in = 0;
-}
-
-void after_out() {
-  game().cinematic_busy = 0;
-  show_scene("darek2.TXT");
-  teardown();
-  game().playing_out = 0;
 }
 
 void after_tele() {
@@ -269,11 +257,7 @@ void after_escape() {
 
 void after_prologue_door() {
   // The scene stays disabled: the prologue's chapter screen follows.
-  Game& w = game();
-  release_video();
-  w.cinematic_busy = 0;
-  w.door_followup = 0;
-  hide_layer();
+  sequence_over(game().door_followup);
   fin_induite1();
 }
 
@@ -285,10 +269,7 @@ int16_t GameState::*const kKeptFromLaboratory[] = {
 
 void after_laboratory_door() {
   Game& w = game();
-  release_video();
-  w.cinematic_busy = 0;
-  w.door_followup = 0;
-  hide_layer();
+  sequence_over(w.door_followup);
 
   int16_t kept[std::size(kKeptFromLaboratory)];
   for (size_t i = 0; i < std::size(kept); ++i) kept[i] = g.*kKeptFromLaboratory[i];
@@ -317,10 +298,7 @@ void after_laboratory_door() {
 
 void after_pendulum() {
   Game& w = game();
-  release_video();
-  w.cinematic_busy = 0;
-  w.playing_pendulum = 0;
-  hide_layer();
+  sequence_over(w.playing_pendulum);
   plat::do_events();
   if (w.wake_kind == 4) plat::do_events();
   reanim();
@@ -329,10 +307,7 @@ void after_pendulum() {
 
 void after_kidnap() {
   Game& w = game();
-  release_video();
-  w.cinematic_busy = 0;
-  w.playing_kidnap = 0;
-  hide_layer();
+  sequence_over(w.playing_kidnap);
   // The opening conversation moves on.
   w.next_node = choice_next(w.chosen_phrase, w.dialog_node);
   w.dialog_node = w.next_node;
@@ -340,11 +315,7 @@ void after_kidnap() {
 }
 
 void after_opening() {
-  Game& w = game();
-  release_video();
-  w.cinematic_busy = 0;
-  hide_layer();
-  g.playing_opening = 0;
+  sequence_over(g.playing_opening);
   g.place_dir = g.disc_dir + "labo\\";
   g.scene_text_path = g.place_dir + "labo1.txt";
   app_plano();
@@ -370,32 +341,32 @@ Game& w() { return game(); }
 // clang-format off
 // number, key, zone, the video that stopped, what follows
 const Rule kVideoEnds[] = {
-    { 1, AnyScene(), AnyZone, [] { return w().playing_meanwhile != 0; },                      after_meanwhile,       Ends},
-    { 2, AnyScene(), AnyZone, [] { return w().playing_car != 0; },                            after_car,             Ends},
-    { 3, AnyScene(), AnyZone, [] { return w().water_object == 11; },                          after_water,           Ends},
-    { 4, AnyScene(), AnyZone, [] { return w().water_object == 2 || w().water_object == 8; },  after_bad_water,       Ends},
-    { 5, AnyScene(), AnyZone, [] { return w().playing_camcorder != 0; },                      after_camcorder,       Ends},
-    { 6, AnyScene(), AnyZone, [] { return w().playing_igor_sleep != 0; },                     after_igor_sleep,      Ends},
-    { 7, AnyScene(), AnyZone, [] { return w().playing_appearance != 0; },                     after_appearance,      Ends},
-    { 8, AnyScene(), AnyZone, [] { return w().playing_to_end != 0; },                         after_to_end,          Ends},
-    { 9, AnyScene(), AnyZone, [] { return w().playing_enigma != 0; },                         after_enigma,          Ends},
-    {10, AnyScene(), AnyZone, [] { return w().playing_tabac != 0; },                          after_tabac,           Ends},
-    {11, AnyScene(), AnyZone, [] { return w().playing_inter != 0; },                          after_inter,           Ends},
-    {12, AnyScene(), AnyZone, [] { return w().playing_arrest != 0; },                         after_arrest,          Ends},
-    {13, AnyScene(), AnyZone, [] { return g.playing_enter_lab != 0; },                        after_enter_lab,       Ends},
-    {14, AnyScene(), AnyZone, [] { return w().playing_salle_in != 0; },                       after_salle_in,        Ends},
-    {15, AnyScene(), AnyZone, [] { return w().playing_salle_out != 0; },                      after_salle_out,       Ends},
-    {16, AnyScene(), AnyZone, [] { return w().playing_in != 0; },                             after_in,              Ends},
-    {17, AnyScene(), AnyZone, [] { return w().playing_out != 0; },                            after_out,             Ends},
-    {18, AnyScene(), AnyZone, [] { return w().playing_tele != 0; },                           after_tele,            Ends},
-    {19, AnyScene(), AnyZone, [] { return w().playing_tele_empty != 0; },                     after_tele_empty,      Ends},
-    {20, AnyScene(), AnyZone, [] { return w().playing_escape != 0; },                         after_escape,          Ends},
-    {21, AnyScene(), AnyZone, [] { return w().door_followup == 1; },                          after_prologue_door,   Ends},
-    {22, AnyScene(), AnyZone, [] { return w().door_followup == 2; },                          after_laboratory_door, Ends},
-    {23, AnyScene(), AnyZone, [] { return w().playing_pendulum != 0; },                       after_pendulum,        Ends},
-    {24, AnyScene(), AnyZone, [] { return w().playing_kidnap != 0; },                         after_kidnap,          Ends},
-    {25, AnyScene(), AnyZone, [] { return g.playing_opening != 0; },                          after_opening,         Ends},
-    {26, AnyScene(), AnyZone, nullptr,                                                        after_ending,          Ends},
+    { 1, AnyScene(), AnyZone, [] { return w().playing_meanwhile != 0; },                     after_meanwhile,                                       Ends},
+    { 2, AnyScene(), AnyZone, [] { return w().playing_car != 0; },                           after_car,                                             Ends},
+    { 3, AnyScene(), AnyZone, [] { return w().water_object == 11; },                         after_water,                                           Ends},
+    { 4, AnyScene(), AnyZone, [] { return w().water_object == 2 || w().water_object == 8; }, after_bad_water,                                       Ends},
+    { 5, AnyScene(), AnyZone, [] { return w().playing_camcorder != 0; },                     after_camcorder,                                       Ends},
+    { 6, AnyScene(), AnyZone, [] { return w().playing_igor_sleep != 0; },                    after_igor_sleep,                                      Ends},
+    { 7, AnyScene(), AnyZone, [] { return w().playing_appearance != 0; },                    after_appearance,                                      Ends},
+    { 8, AnyScene(), AnyZone, [] { return w().playing_to_end != 0; },                        after_to_end,                                          Ends},
+    { 9, AnyScene(), AnyZone, [] { return w().playing_enigma != 0; },                        after_enigma,                                          Ends},
+    {10, AnyScene(), AnyZone, [] { return w().playing_tabac != 0; },                         after_tabac,                                           Ends},
+    {11, AnyScene(), AnyZone, [] { return w().playing_inter != 0; },                         after_inter,                                           Ends},
+    {12, AnyScene(), AnyZone, [] { return w().playing_arrest != 0; },                        after_arrest,                                          Ends},
+    {13, AnyScene(), AnyZone, [] { return g.playing_enter_lab != 0; },                       after_enter_lab,                                       Ends},
+    {14, AnyScene(), AnyZone, [] { return w().playing_salle_in != 0; },                      [] { into_room(w().playing_salle_in, "salle5.TXT"); }, Ends},
+    {15, AnyScene(), AnyZone, [] { return w().playing_salle_out != 0; },                     [] { into_room(w().playing_salle_out, "labo1.TXT"); }, Ends},
+    {16, AnyScene(), AnyZone, [] { return w().playing_in != 0; },                            [] { into_room(w().playing_in, "finc1.TXT"); },        Ends},
+    {17, AnyScene(), AnyZone, [] { return w().playing_out != 0; },                           [] { into_room(w().playing_out, "darek2.TXT"); },      Ends},
+    {18, AnyScene(), AnyZone, [] { return w().playing_tele != 0; },                          after_tele,                                            Ends},
+    {19, AnyScene(), AnyZone, [] { return w().playing_tele_empty != 0; },                    after_tele_empty,                                      Ends},
+    {20, AnyScene(), AnyZone, [] { return w().playing_escape != 0; },                        after_escape,                                          Ends},
+    {21, AnyScene(), AnyZone, [] { return w().door_followup == 1; },                         after_prologue_door,                                   Ends},
+    {22, AnyScene(), AnyZone, [] { return w().door_followup == 2; },                         after_laboratory_door,                                 Ends},
+    {23, AnyScene(), AnyZone, [] { return w().playing_pendulum != 0; },                      after_pendulum,                                        Ends},
+    {24, AnyScene(), AnyZone, [] { return w().playing_kidnap != 0; },                        after_kidnap,                                          Ends},
+    {25, AnyScene(), AnyZone, [] { return g.playing_opening != 0; },                         after_opening,                                         Ends},
+    {26, AnyScene(), AnyZone, nullptr,                                                       after_ending,                                          Ends},
 };
 // clang-format on
 

@@ -419,6 +419,10 @@ TEST_F(Videos, TheThirdEnigmaLoopsUntilThePlayerActsThenItsSecondVideoPlays) {
   EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 4) << trace;
   EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 5);
   EXPECT_TRUE(in_order(lines, hand_over())) << trace;
+  // The second video leaves the music as it plays.
+  const auto second = std::find(lines.begin(), lines.end(), hand_over()[0]);
+  EXPECT_EQ(std::find(second, std::find(second, lines.end(), "video MCIWnd2 Play"), "midi Stop"),
+            std::find(second, lines.end(), "video MCIWnd2 Play"));
   EXPECT_TRUE(in_order(reached_unbuilt(), {"open_ngma"}));
   EXPECT_EQ(game().playing_enigma, 0);
   EXPECT_EQ(game().Savepic.mouse_icon(), game().Savepic_cur.picture());
