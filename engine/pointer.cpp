@@ -12,7 +12,7 @@
 #include "objects/later.h"
 #include "platform/app.h"
 #include "platform/text.h"
-#include "scenes/later.h"
+#include "scenes/cursors.h"
 
 namespace orv {
 namespace {

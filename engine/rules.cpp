@@ -39,6 +39,18 @@ Key Key::outside(std::initializer_list<std::string_view> place_words) const {
   return key;
 }
 
+Key Key::longer_than(size_t length) const {
+  Key key = *this;
+  key.longer_than_ = length;
+  return key;
+}
+
+Key operator||(Key a, Key b) {
+  Key key(Key::Kind::kEither, {});
+  key.either_ = {std::move(a), std::move(b)};
+  return key;
+}
+
 bool Key::holds(int zone) const {
   if (!places_in_.empty() || !places_outside_.empty()) {
     for (const auto& word : places_in_)
@@ -46,9 +58,13 @@ bool Key::holds(int zone) const {
     for (const auto& word : places_outside_)
       if (in_place(word)) return false;
   }
+  if (longer_than_ > 0 && g.scene_names[1].size() <= longer_than_) return false;
   switch (kind_) {
     case Kind::kAnyScene:
       return true;
+    case Kind::kEither:
+      return std::any_of(either_.begin(), either_.end(),
+                         [zone](const Key& key) { return key.holds(zone); });
     case Kind::kScenes: {
       const std::string scene = current_scene();
       return std::find(names_.begin(), names_.end(), scene) != names_.end();
@@ -122,15 +138,6 @@ const Rule* first_match(RuleTable table, int clicked_zone) {
   for (const Rule& row : table)
     if (row.holds(clicked_zone)) return &row;
   return nullptr;
-}
-
-bool numbered_in_order(RuleTable table, int first, int last) {
-  int previous = first;
-  for (const Rule& row : table) {
-    if (row.number < previous || row.number > last) return false;
-    previous = row.number;
-  }
-  return true;
 }
 
 }  // namespace orv::rules

@@ -45,6 +45,10 @@ class Key {
   Key in(std::string_view place_word) const;
   // ... and the place folder contains none of the words.
   Key outside(std::initializer_list<std::string_view> place_words) const;
+  // ... and the scene's name is longer than this many characters.
+  Key longer_than(size_t length) const;
+  // Either key holds (a place word added to the pair afterwards binds both).
+  friend Key operator||(Key a, Key b);
 
   // Whether the key holds now, for a click on `zone` (0: no zone).
   bool holds(int zone) const;
@@ -52,12 +56,21 @@ class Key {
   const std::vector<std::string>& names() const { return names_; }
 
  private:
-  enum class Kind : uint8_t { kAnyScene, kScenes, kSceneContaining, kSceneStarting, kTarget };
+  enum class Kind : uint8_t {
+    kAnyScene,
+    kScenes,
+    kSceneContaining,
+    kSceneStarting,
+    kTarget,
+    kEither
+  };
   Key(Kind kind, std::vector<std::string> names) : kind_(kind), names_(std::move(names)) {}
   Kind kind_;
   std::vector<std::string> names_;
   std::vector<std::string> places_in_;
   std::vector<std::string> places_outside_;
+  size_t longer_than_ = 0;
+  std::vector<Key> either_;
 };
 
 // The key vocabulary of the tables.
@@ -153,7 +166,43 @@ Outcome run_rules(RuleTable table, int clicked_zone = 0);
 // The first row that holds, or null (the per-scene tables); nothing acts.
 const Rule* first_match(RuleTable table, int clicked_zone = 0);
 
+// The per-zone tables (the hotspot cursors and their arrows): each row gives the zones it names
+// a result, and a row whose key and condition hold ends the walk for those zones only. A zone the
+// row does not name goes on to the next row, so a catch-all row (AnyZone) ends it for every zone.
+template <typename Result>
+struct ForZones {
+  ZoneTest zones;
+  Result result;
+};
+
+template <typename Result>
+struct ZoneRow {
+  int number;  // its place in the order
+  Key key;
+  Condition when;
+  std::vector<ForZones<Result>> results;  // tried in order: a catch-all comes last
+};
+
+// The result that the first row that holds gives the zone, or null when none does.
+template <typename Result>
+const Result* first_result(std::span<const ZoneRow<Result>> table, int zone) {
+  for (const ZoneRow<Result>& row : table) {
+    if (!row.key.holds(zone) || (row.when && !row.when())) continue;
+    for (const ForZones<Result>& entry : row.results)
+      if (entry.zones.holds(zone)) return &entry.result;
+  }
+  return nullptr;
+}
+
 // Rows are in ascending order of their numbers, each number within [first, last].
-bool numbered_in_order(RuleTable table, int first, int last);
+template <typename Rows>
+bool numbered_in_order(const Rows& table, int first, int last) {
+  int previous = first;
+  for (const auto& row : table) {
+    if (row.number < previous || row.number > last) return false;
+    previous = row.number;
+  }
+  return true;
+}
 
 }  // namespace orv::rules

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "scenes/exits_minimap.h"
 #include "scenes/later.h"
+#include "scenes/overrides.h"
 
 namespace orv {
 namespace {

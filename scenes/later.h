@@ -2,12 +2,12 @@
 // tables).
 #pragma once
 
+#include <string>
+
 namespace orv {
 
-void zones_update();           // the scene override rules, after a descriptor is read
-void zooming();                // zoom arrival of ordinary scenes
-void zooming1();               // zoom arrival of pan scenes
-void select_cursor(int zone);  // the hotspot cursor of a zone
-bool velo_cursor(float y);     // the travel cursor; true when it showed it
+void zooming();                            // zoom arrival of ordinary scenes
+void zooming1();                           // zoom arrival of pan scenes
+void hades(const std::string& place_dir);  // the danger meter's target for the place and scene
 
 }  // namespace orv
