@@ -6,8 +6,8 @@
 
 #include "engine/game.h"
 #include "engine/pointer.h"
+#include "engine/scene_questions.h"
 #include "engine/state.h"
-#include "platform/text.h"
 #include "scenes/scene_click.h"
 
 namespace orv {
@@ -288,7 +288,7 @@ bool velo_cursor(float y) {
   }
   if (!at_place_entry()) return false;
   // The house entrance is where the player first finds the bicycle's way out.
-  if (plat::ucase(g.scene_names[1]) == "MAISON03") g.travel_area_seen = -1;
+  if (current_scene() == "MAISON03") g.travel_area_seen = -1;
   g.travel_cursor_shown = -1;
   set_scene_pointer(w.Image1(4).picture());
   return true;
