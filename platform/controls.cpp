@@ -69,7 +69,9 @@ void PointerSetting::set_mouse_pointer(int kind) {
   backend().pointer_changed();
 }
 void PointerSetting::set_mouse_icon(Picture picture) {
+  const bool same = picture == mouse_icon_;
   mouse_icon_ = std::move(picture);
+  if (!same) trace_pointer(mouse_icon_);
   backend().pointer_changed();
 }
 void PointerSetting::reset_pointer() {
@@ -147,6 +149,12 @@ void Control::trace_picture(const Picture& picture) const {
   if (!form_->designing())
     trace::line("picture", form_->name() + "." + trace_name() + " " +
                                trace::quote(picture ? picture->source : ""));
+}
+
+void Control::trace_pointer(const Picture& icon) const {
+  if (!form_->designing())
+    trace::line("pointer",
+                form_->name() + "." + trace_name() + " " + trace::quote(icon ? icon->source : ""));
 }
 
 void Control::set_left(int v) {

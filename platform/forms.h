@@ -108,7 +108,7 @@ using KeyPressHandler = std::function<void(int& key_ascii)>;
 Picture load_picture(std::string_view windows_path);
 
 // The pointer a control or a window asks for while the mouse is over it: a standard kind, or
-// kPointerCustom with its icon.
+// kPointerCustom with its icon. A new icon that game code gives is traced ("pointer").
 class PointerSetting {
  public:
   int mouse_pointer() const { return mouse_pointer_; }
@@ -117,8 +117,11 @@ class PointerSetting {
   void set_mouse_icon(Picture picture);
 
  protected:
+  ~PointerSetting() = default;
   // Back to the default pointer and no icon (each load).
   void reset_pointer();
+  // Writes the trace line of a new icon, unless the window is being set up.
+  virtual void trace_pointer(const Picture& icon) const = 0;
 
  private:
   int mouse_pointer_ = kPointerDefault;
@@ -218,6 +221,7 @@ class Control : public PointerSetting {
   // Game code gave the control a picture or emptied it: the trace says so (not while its window
   // is being set up).
   void trace_picture(const Picture& picture) const;
+  void trace_pointer(const Picture& icon) const override;
   // Draws the children, windowless ones first, with the container's corner at (x, y).
   void draw_children(Surface& target, const Rect& clip, int x, int y) const;
   virtual void geometry_changed() {}  // place or size changed
@@ -632,6 +636,7 @@ class Form : public PointerSetting {
 
  private:
   friend class Control;
+  void trace_pointer(const Picture& icon) const override;
   void finish_unload();
   void load_stored_pictures();
 

@@ -122,6 +122,9 @@ void Form::set_picture(Picture picture) {
     trace::line("picture", name_ + " " + trace::quote(picture_ ? picture_->source : ""));
   if (visible_) detail::mark_dirty();
 }
+void Form::trace_pointer(const Picture& icon) const {
+  if (!designing_) trace::line("pointer", name_ + " " + trace::quote(icon ? icon->source : ""));
+}
 void Form::set_enabled(bool v) { enabled_ = v; }
 
 Form::HandlerScope::HandlerScope(Form& form) : form_(form) { ++form_.handler_depth_; }

@@ -24,7 +24,17 @@ class DemoWindow : public plat::Form {
                             std::to_string(static_cast<int>(x)) + "," +
                             std::to_string(static_cast<int>(y)));
         plat::play_sound("C:\\DEMO\\ding.wav", plat::kSoundAsync);
-        if (i == 1) Spot(0).set_picture(plat::load_picture("C:\\demo\\SPOT.bmp"));
+        if (i == 1) {
+          const plat::Picture spot = plat::load_picture("C:\\demo\\SPOT.bmp");
+          Spot(0).set_picture(spot);
+          // The spot's picture as the pointer over it and over the window; given twice, traced
+          // once.
+          for (int twice = 0; twice < 2; ++twice) {
+            Spot(0).set_mouse_pointer(plat::kPointerCustom);
+            Spot(0).set_mouse_icon(spot);
+          }
+          set_mouse_icon(spot);
+        }
       };
     });
     Tick.on_timer = [this] {
@@ -40,6 +50,7 @@ class DemoWindow : public plat::Form {
     Spot(0).move(10, 10, 50, 50);
     Spot(1).move(100, 10, 50, 50);
     Tick.set_interval(500);
+    Spot(1).set_mouse_icon(plat::load_picture("C:\\demo\\SPOT.bmp"));  // not traced
   }
 
   void Form_Load() override { show(); }

@@ -67,7 +67,9 @@ TEST(ReplayDriver, RunsTheDemoAndTracesWhatItDid) {
       orv::testing::trace_events(r.trace),
       (Events{"load Demo", "show Demo", R"(sound "C:\\DEMO\\ding.wav" 1)",
               R"(sound "C:\\DEMO\\ding.wav" 1)", R"(picture Demo.Spot(0) "C:\\demo\\SPOT.bmp")",
-              "state ticks 3", R"(state caption "spot 1 1 10,10")", R"(msgbox 36 "Continuer ?" 6)",
+              R"(pointer Demo.Spot(0) "C:\\demo\\SPOT.bmp")",
+              R"(pointer Demo "C:\\demo\\SPOT.bmp")", "state ticks 3",
+              R"(state caption "spot 1 1 10,10")", R"(msgbox 36 "Continuer ?" 6)",
               R"(state caption "oui")", "unload Demo", "end"}));
   // Times: the clicks at once, the prints after the two seconds of waiting.
   EXPECT_NE(r.trace.find("\n0 picture "), std::string::npos) << r.trace;
