@@ -9,7 +9,10 @@
 
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "engine/scene_display.h"
+#include "engine/scene_file.h"
 #include "engine/state.h"
+#include "platform/app.h"
 #include "scenes/cursors.h"
 #include "tests/game_fixtures.h"
 
@@ -226,6 +229,113 @@ TEST_F(Cursors, TheBicycleShowsAboveTheGroundOfTheEntryScenes) {
     EXPECT_EQ(pointer(), c.picture) << c.scene << " at " << c.y;
     EXPECT_EQ(g.travel_area_seen, c.travel_area_seen) << c.scene << " at " << c.y;
   }
+}
+
+// Replays that hover a scene's zones, read back through the pointer lines of the trace. Five
+// zones side by side in the scene picture, each 80 pixels wide; the strip is centred, so a
+// picture point (x, y) lies at (x, y - 29) on the screen.
+class HoverReplay : public testing::PlayScreenTest {
+ protected:
+  struct Move {
+    float x, y;           // picture pixels
+    const char* pointer;  // the picture shown after the move
+  };
+
+  void SetUp() override {
+    PlayScreenTest::SetUp();
+    uint32_t color = 0xFF101010;
+    for (const char* name : {"Image15", "Image12", "Image13", "Magnify", "Image1_5", "MouthCur",
+                             "Brandol", "HidePlayer", "Image1_2", "Image1_4"})
+      store_picture(name, color += 0x00101010);
+    plat::set_state_printer([](std::string_view name) { return format_field(name); });
+  }
+
+  // Shows the scene (a descriptor of `zones` zones read and shown), then hovers; gives the
+  // pointer picture's name after each move.
+  std::vector<std::string> hover(const std::string& place, const std::string& scene, int zones,
+                                 const std::vector<Move>& moves, void (*story)() = nullptr) {
+    std::string text =
+        "+\r\n" + scene + "\r\n0\r\n" + scene + "\r\n0\r\n" + std::to_string(zones) + "\r\n";
+    for (int z = 0; z < zones; ++z)
+      text += std::to_string(60 + 100 * z) + ", 100, " + std::to_string(140 + 100 * z) +
+              ", 300\r\nNEXT\r\n0\r\n";
+    const std::string folder = "D:\\OZMIRE\\" + place + "\\";
+    machine.write(folder + scene + ".txt", text);
+    std::vector<std::string> script;
+    for (const Move& m : moves) {
+      script.push_back("move " + std::to_string(static_cast<int>(m.x)) + " " +
+                       std::to_string(static_cast<int>(m.y) - 29));
+      script.push_back("print travel_area_seen");
+    }
+    const std::string trace = run(
+        [&] {
+          g.place_dir = folder;
+          if (story) story();
+          txtopen(folder + scene + ".txt");
+          picload();
+        },
+        script);
+    // The pointer as each print finds it.
+    std::vector<std::string> shown;
+    std::string pointer;
+    const std::string line = "pointer Game.Plan(1) \"";
+    for (const std::string& e : testing::trace_events(trace)) {
+      if (e.rfind(line, 0) == 0) {
+        pointer = e.substr(line.size());
+        const size_t slash = pointer.rfind('\\'), dot = pointer.rfind('.');
+        pointer = slash != std::string::npos && dot != std::string::npos && dot > slash
+                      ? pointer.substr(slash + 1, dot - slash - 1)
+                      : pointer;
+      } else if (e.rfind("state travel_area_seen", 0) == 0) {
+        shown.push_back(pointer);
+        travel_area_seen.push_back(e.substr(e.rfind(' ') + 1));
+      }
+    }
+    return shown;
+  }
+
+  static std::vector<std::string> expected(const std::vector<Move>& moves) {
+    std::vector<std::string> names;
+    for (const Move& m : moves) names.push_back(m.pointer);
+    return names;
+  }
+
+  std::vector<std::string> travel_area_seen;
+};
+
+// Zone z (1..5) at its middle.
+constexpr float zone_x(int z) { return 100.f + 100.f * (z - 1); }
+
+TEST_F(HoverReplay, TheTraceShowsEachZonesCursor) {
+  struct Case {
+    const char* place;
+    const char* scene;
+    std::vector<Move> moves;
+  };
+  const Case cases[] = {
+      {"labo",
+       "LABO2",
+       {{zone_x(3), 200, "Image13"},
+        {zone_x(4), 200, "Image12"},
+        {zone_x(1), 200, "Magnify"},
+        {zone_x(2), 200, "Magnify"},
+        {zone_x(5), 200, "Magnify"},
+        {zone_x(3), 200, "Image13"}}},
+      {"virgin", "VIRGIN14", {{zone_x(1), 200, "Image12"}, {zone_x(2), 200, "Image15"}}},
+      {"labo", "ZOOMTFIOLES", {{zone_x(1), 200, "Image15"}}},
+      {"labo", "ZOOMTFIOLES3", {{zone_x(1), 200, "Image1_5"}}},
+      {"chateau", "CHAT209", {{zone_x(2), 200, "Brandol"}, {zone_x(1), 200, "Image1_5"}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hover(c.place, c.scene, 5, c.moves), expected(c.moves)) << c.scene;
+  }
+}
+
+TEST_F(HoverReplay, TheBicycleAboveTheGroundOfAnEntryScene) {
+  const std::vector<Move> moves = {
+      {560, 350, "Image1_4"}, {560, 351, "Image1_2"}, {560, 340, "Image1_4"}};
+  EXPECT_EQ(hover("rouille", "ROUIL02", 1, moves, [] { g.vehicle_ready = -1; }), expected(moves));
+  EXPECT_EQ(travel_area_seen, (std::vector<std::string>{"0", "0", "0"}));
 }
 
 }  // namespace
