@@ -3,7 +3,7 @@
 // beside the floor measured in the same run (decoding that picture and one copy of the screen).
 // Memory is what the program allocates through new (every picture, surface, string and table):
 // the peak above the level before the operation, and the level held across many changes, which
-// must not grow with the number of scenes visited.
+// must not grow with the number of scenes visited. The override rules' own share is printed too.
 //
 // Usage: bench_scene_change [SCENES [ROUNDS]]
 #include <malloc.h>
@@ -30,6 +30,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "scenes/overrides.h"
 #include "tools/writers/images.h"
 
 // Every allocation of the program is counted: bytes in use now and the highest level reached.
@@ -229,6 +230,17 @@ int main(int argc, char** argv) {
         held_start / 1e6, static_cast<double>(held_start) / floor_bytes, held_end / 1e6,
         times.size(), held_end - held_start);
     std::printf("  resident: %.1f MB before, %.1f MB after\n", rss_start / 1e6, rss_end / 1e6);
+
+    // The share of the story's override rules, which every read of a descriptor with zones runs.
+    std::vector<double> rules_times;
+    rules_times.reserve(1000);
+    for (int k = 0; k < 1000; ++k) {
+      double t0 = cpu_us();
+      zones_update();
+      rules_times.push_back(cpu_us() - t0);
+    }
+    std::printf("  of which the override rules (all 107 rows tested): median %.1f us\n",
+                median(rules_times));
     plat::end_program();
   });
 
