@@ -46,8 +46,8 @@ TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
   std::filesystem::remove(machine.host("C:\\ORVANDESSE\\video\\start.avi"));
   run([] {
     g.place_dir = "D:\\OZMIRE\\maison\\";
-    g.scene_names[1] = "MAISON01";
-    g.scene_names[2] = "MAISON02";
+    g.scene_names[1] = "MAISON03";
+    g.scene_names[2] = "MAISON_ESCALIER";
     g.scene_kind = "+";
     picload();
     const plat::Surface& screen = plat::composed_screen();
@@ -63,7 +63,7 @@ TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
         {kForms + "Ikones_0.bmp", 554, 438, 0, 0, 216, 135},
         {kForms + "ImagDir.bmp", 0, 417, 0, 0, 169, 169},
         {kForms + "Picture2.bmp", 248, 455, 0, 0, 208, 107},
-        {"D:\\OZMIRE\\maison\\MAISON01.bit", 50, 41, 50, 70, 540, 340},
+        {"D:\\OZMIRE\\maison\\MAISON03.bit", 50, 41, 50, 70, 540, 340},
         {kForms + "Form.bmp", 680, 380, 680, 380, 100, 50},  // the hidden danger meter
     };
     for (const Part& p : parts) {

@@ -21,7 +21,7 @@ TEST(Program, PrintReachesTheRecordTheSceneStateAndThePlayScreen) {
                 &output),
             0)
       << output;
-  // The demo's house: a click on the door zone walks from MAISON01 to MAISON02.
+  // The demo's house: a click on the door zone walks from MAISON03 to MAISON_ESCALIER.
   const testing::GameReplay replay = testing::replay_game(
       machine, {"wait 3", "click 300 250", "wait 2",
                 "print current_scene scene_names(1) clicked_zone click_busy arrow_busy "
@@ -31,10 +31,10 @@ TEST(Program, PrintReachesTheRecordTheSceneStateAndThePlayScreen) {
   for (const std::string& event : testing::trace_events(replay.trace))
     if (event.starts_with("state ")) printed.push_back(event);
   EXPECT_EQ(printed, (std::vector<std::string>{
-                         R"(state current_scene "MAISON02")", R"(state scene_names(1) "MAISON02")",
-                         "state clicked_zone 1", "state click_busy 0", "state arrow_busy 0",
-                         "state escape_clicks 18", "state dialog_open 0", "state playing_car 0",
-                         "state no_such_name ?"}))
+                         R"(state current_scene "MAISON_ESCALIER")",
+                         R"(state scene_names(1) "MAISON_ESCALIER")", "state clicked_zone 1",
+                         "state click_busy 0", "state arrow_busy 0", "state escape_clicks 18",
+                         "state dialog_open 0", "state playing_car 0", "state no_such_name ?"}))
       << replay.trace;
 }
 

@@ -117,37 +117,49 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
                       R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
       << text;
 
-  // The scene override rules are still to come: every descriptor read reaches them, and the run
-  // names them once on its standard error.
+  // The exits indicator is still to come: every descriptor read with zones reaches it, and the
+  // run names it once on its standard error.
   size_t named = 0;
-  for (size_t at = output.find("not built yet: zones_update\n"); at != std::string::npos;
-       at = output.find("not built yet: zones_update\n", at + 1))
+  for (size_t at = output.find("not built yet: app_dir\n"); at != std::string::npos;
+       at = output.find("not built yet: app_dir\n", at + 1))
     ++named;
   EXPECT_EQ(named, 1u) << output;
 }
 
-// The demo's ready start (the README's play command) opens on the play screen in the house,
-// where a click on the door zone walks to the next room.
+// The demo's ready start (the README's play command) opens on the play screen in the house
+// entrance, where the bicycle shows above the ground and a click on the door zone walks to the
+// next room.
 TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
   Machine machine;
   std::string output;
   ASSERT_TRUE(write_demo(machine, true, output)) << output;
   std::string text;
-  const std::vector<std::string> events =
-      replay(machine, {"wait 3", "click 300 250", "wait 2", "print scene_names(1) player_char"},
-             text, output);
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3", "# above the ground, outside the zones", "move 100 100", "print travel_area_seen",
+       "# the door", "move 300 250", "click 300 250", "wait 2", "print scene_names(1) player_char"},
+      text, output);
   EXPECT_EQ(std::count(events.begin(), events.end(), "load Game"), 1) << text;
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
                           [](const std::string& e) { return e.rfind("msgbox", 0) == 0; }),
             0)
       << text;
   std::vector<std::string> walk = walk_of(events);
-  const auto first = std::find(walk.begin(), walk.end(), "MAISON01");
+  const auto first = std::find(walk.begin(), walk.end(), "MAISON03");
   ASSERT_NE(first, walk.end()) << text;
   walk.erase(walk.begin(), first);
   EXPECT_EQ(walk, (std::vector<std::string>{
-                      "MAISON01", "MAISON02", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)",
-                      R"(state scene_names(1) "MAISON02")", R"(state player_char "MARI")"}))
+                      "MAISON03", R"(state travel_area_seen -1)", "MAISON_ESCALIER",
+                      R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)",
+                      R"(state scene_names(1) "MAISON_ESCALIER")", R"(state player_char "MARI")"}))
+      << text;
+  // The bicycle, then the forward arrow over the door.
+  const std::string forms = R"("C:\\ORVANDESSE\\forms\\Game\\)";
+  const auto bicycle =
+      std::find(events.begin(), events.end(), "pointer Game.Plan(1) " + forms + "Image1_4.cur\"");
+  ASSERT_NE(bicycle, events.end()) << text;
+  EXPECT_NE(std::find(bicycle, events.end(), "pointer Game.Plan(1) " + forms + "Image15.cur\""),
+            events.end())
       << text;
 }
 

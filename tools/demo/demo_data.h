@@ -47,8 +47,8 @@ void write_ready_start(const Machine& m, const orv::GameState& saved);
 // with its dexterity, perception, luck and hidden attribute, in the house's scene `scene`.
 orv::GameState house_game(const std::string& player, const std::array<int, 4>& attributes,
                           const std::string& scene);
-// The demo's own (--ready): Mari in the house, in MAISON01 turned towards MAISON02, carrying the
-// second key and the flasks.
+// The demo's own (--ready): Mari in the house entrance MAISON03, turned towards
+// MAISON_ESCALIER, with the bicycle ready, carrying the second key and the flasks.
 orv::GameState ready_game();
 
 // Seeds of the fuzz targets, one folder per target under `dir`, from the demo machine written

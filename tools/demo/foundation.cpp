@@ -24,41 +24,75 @@ struct Scene {
   const char* turn_sound;
   std::vector<Zone> zones;
   uint32_t top, bottom;
+  const char* note = "";  // what the story's rules do here, written on the picture
 };
 
-// The demo's scenes: rooms of the laboratory and of the house, joined by their zones; from the
-// house, a castle door that the second key opens and a shelf for the flasks.
+// The demo's scenes: rooms of the laboratory and of the house, joined by their zones, under the
+// names the story's tables know, so that each zone shows its cursor (move ahead, left or right,
+// look, use) and the story's rules change a few of them: LABO3 turns to PORTE00 while the
+// laboratory's exit is closed, ZOOMPORTE's zone stays hidden, the house entrance MAISON03 shows
+// the bicycle above its ground. From the house, a castle door that the second key opens and a
+// shelf for the flasks.
 const std::vector<Scene>& scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
+      // place, scene, kind, arrival sound, turn, turn sound, zones, colours, what the rules do
       {"labo", "LABO1", "+", "0", "LABO2", "0",
-       {{200, 120, 440, 400, "LABO3", "pas.wav"}, {20, 300, 150, 470, "LABO2", "0"}},
+       {{200, 120, 440, 400, "LABO3", "pas.wav"}, {20, 300, 150, 470, "LABO2", "0"},
+        {460, 100, 580, 200, "ZOOMBIBLIO", "0"}, {460, 230, 580, 400, "porte00", "pas.wav"}},
        0xFF203050, 0xFF101820},
-      {"labo", "LABO2", "+", "0", "LABO1", "0", {{250, 150, 400, 380, "LABO1", "pas.wav"}},
+      {"labo", "LABO2", "+", "0", "LABO1", "0",
+       {{250, 150, 400, 380, "LABO1", "pas.wav"}, {80, 100, 220, 200, "ZOOMTFIOLES", "0"},
+        {430, 100, 580, 240, "LABO3", "pas.wav"}, {430, 270, 580, 400, "porte00", "pas.wav"},
+        {80, 230, 220, 400, "ZOOMBIBLIO", "0"}},
        0xFF305020, 0xFF182810},
       {"labo", "LABO3", "-", "0", "LABO1", "0",
        {{100, 100, 300, 300, "LABO1", "pas.wav"}, {320, 100, 600, 300, "LABO2", "0"},
         {320, 320, 600, 460, "LABO1", "0"}},
-       0xFF503020, 0xFF281810},
-      {"maison", "MAISON01", "+", "0", "MAISON02", "0",
-       {{220, 140, 420, 420, "MAISON02", "porte.wav"}, {440, 160, 580, 400, "CHAT131", "pas.wav"}},
-       0xFF504030, 0xFF282018},
-      {"maison", "MAISON02", "+", "0", "MAISON01", "0",
-       {{100, 100, 380, 380, "MAISON01", "pas.wav"}, {400, 100, 580, 380, "POT14", "pas.wav"}},
+       0xFF503020, 0xFF281810, "the rules turn it to PORTE00 while the way out is closed"},
+      {"labo", "PORTE00", "+", "0", "LABO3", "0",
+       {{240, 120, 400, 300, "ZOOMPORTE", "0"}, {60, 120, 200, 400, "LABO3", "pas.wav"},
+        {440, 120, 580, 400, "LABO1", "pas.wav"}},
+       0xFF402840, 0xFF201420},
+      {"labo", "ZOOMPORTE", "+", "0", "PORTE00", "0", {{150, 100, 490, 400, "PORTE00", "0"}},
+       0xFF483048, 0xFF241824, "the rules hide its zone: turn back"},
+      {"labo", "ZOOMTFIOLES", "+", "0", "LABO2", "0", {{150, 100, 490, 400, "LABO2", "0"}},
+       0xFF204840, 0xFF102420},
+      {"labo", "ZOOMBIBLIO", "+", "0", "LABO2", "0", {{150, 100, 490, 400, "LABO2", "0"}},
+       0xFF404820, 0xFF202410},
+      {"maison", "MAISON03", "+", "0", "MAISON_ESCALIER", "0",
+       {{220, 140, 420, 420, "MAISON_ESCALIER", "porte.wav"},
+        {440, 160, 580, 400, "CHAT131", "pas.wav"}},
+       0xFF504030, 0xFF282018, "the bicycle waits above the ground"},
+      {"maison", "MAISON_ESCALIER", "+", "0", "MAISON03", "0",
+       {{60, 120, 200, 400, "MAISIN01", "pas.wav"}, {440, 120, 580, 400, "POT14", "pas.wav"},
+        {250, 300, 390, 400, "SAC", "0"}},
        0xFF405060, 0xFF202830},
-      {"maison", "CHAT131", "+", "0", "MAISON01", "0", {{60, 100, 200, 400, "MAISON01", "pas.wav"}},
+      {"maison", "MAISIN01", "+", "0", "MAISON_ESCALIER", "0",
+       {{240, 100, 400, 250, "MAISIN03", "pas.wav"}, {60, 100, 200, 250, "TIROIR", "0"},
+        {60, 280, 200, 400, "TIROIR", "0"}, {440, 100, 580, 400, "MAISON_ESCALIER", "pas.wav"},
+        {240, 280, 400, 400, "MAISON03", "pas.wav"}},
+       0xFF405030, 0xFF202818},
+      {"maison", "MAISIN03", "+", "0", "MAISON_ESCALIER", "0",
+       {{80, 120, 300, 380, "TIROIR", "0"}, {340, 120, 560, 380, "TIROIR", "0"}},
+       0xFF503040, 0xFF281820},
+      {"maison", "SAC", "+", "0", "MAISON03", "0", {{150, 100, 490, 400, "MAISON03", "0"}},
+       0xFF584828, 0xFF2C2414},
+      {"maison", "TIROIR", "+", "0", "MAISIN01", "0", {{150, 100, 490, 400, "MAISIN01", "0"}},
+       0xFF485838, 0xFF242C1C},
+      {"maison", "CHAT131", "+", "0", "MAISON03", "0", {{60, 100, 200, 400, "MAISON03", "pas.wav"}},
        0xFF383848, 0xFF181820},
-      {"maison", "CHAT133", "+", "0", "MAISON01", "0", {{60, 100, 200, 400, "MAISON01", "pas.wav"}},
+      {"maison", "CHAT133", "+", "0", "MAISON03", "0", {{60, 100, 200, 400, "MAISON03", "pas.wav"}},
        0xFF485838, 0xFF202818},
-      {"maison", "POT14", "+", "0", "MAISON02", "0", {{60, 100, 200, 400, "MAISON02", "pas.wav"}},
-       0xFF483828, 0xFF201810},
-      {"maison", "POT14A", "+", "0", "MAISON02", "0", {{60, 100, 200, 400, "MAISON02", "pas.wav"}},
-       0xFF584828, 0xFF282010},
+      {"maison", "POT14", "+", "0", "MAISON_ESCALIER", "0",
+       {{60, 100, 200, 400, "MAISON_ESCALIER", "pas.wav"}}, 0xFF483828, 0xFF201810},
+      {"maison", "POT14A", "+", "0", "MAISON_ESCALIER", "0",
+       {{60, 100, 200, 400, "MAISON_ESCALIER", "pas.wav"}}, 0xFF584828, 0xFF282010},
       // The house's hall and the rooms around it, each with its own exits and place on the
       // house's plan (the saved game of slot 1 stands in MAISON08).
       {"maison", "MAISON08", "+", "0", "MAISON10", "0",
        {{240, 120, 400, 400, "MAISON19", "pas.wav"}, {60, 120, 200, 400, "MAISON12", "pas.wav"},
-        {440, 120, 580, 400, "MAISON01", "porte.wav"}},
+        {440, 120, 580, 400, "MAISON03", "porte.wav"}},
        0xFF5A4428, 0xFF2C2214},
       {"maison", "MAISON10", "+", "0", "MAISON08", "0",
        {{240, 120, 400, 400, "MAISON12", "pas.wav"}, {440, 120, 580, 400, "MAISON08", "pas.wav"}},
@@ -96,7 +130,7 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
   // The viewport shows x 50..589, y 70..409 when centred: mark it, and write the name inside.
   c.frame(50, 70, 540, 340, 0xFF808080, 1);
   c.text(70, 80, s.name, 28);
-  c.text(70, 120, std::string(s.place) + " - " + s.kind, 12, 0xFFC0C0C0);
+  c.text(70, 120, std::string(s.place) + " - " + s.kind + " - turn > " + s.turn, 12, 0xFFC0C0C0);
   int i = 1;
   for (auto& z : s.zones) {
     c.frame(z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1, 0xFFFFD040, 3);
@@ -107,6 +141,7 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
     c.frame(u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1, 0xFF60E0E0, 2);
     c.text(u.x1 + 4, u.y1 + 4, u.label, 10, 0xFF60E0E0);
   }
+  c.text(70, 385, s.note, 11, 0xFF80E0FF);
   return plat::encode_bmp(c.image);
 }
 

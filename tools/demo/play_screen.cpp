@@ -1,6 +1,7 @@
 // The play screen's stored pictures: its background, the turn arrows, the icon bar, the danger
-// meter and every custom pointer (real cursor files with their hot spots), each drawn with its
-// name on it so that a screenshot shows which part is where. Also the loading bar's background.
+// meter and the custom pointers other than the zones' cursors (real cursor files with their hot
+// spots), each drawn with its name on it so that a screenshot shows which part is where. Also the
+// loading bar's background.
 #include <string>
 
 #include "tools/demo/demo_data.h"
@@ -85,21 +86,17 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
   // The danger meter (the exits indicator, the floor plans and the fire are in aids.cpp).
   for (int i = 0; i <= 18; ++i) write_bmp(m, "Image2_" + std::to_string(i), meter_frame(i));
 
-  // Pointers: the neutral arrow, the cursors of the zones, the objects and the pentacle.
+  // Pointers: the neutral arrow, the other pointers, the objects and the pentacle (the zones'
+  // cursors are drawn in cursors.cpp).
   m.write(kForms + "Image1_2.cur", arrow_cursor());
   const struct {
     const char* control;
     const char* letter;
     uint32_t color;
-  } cursors[] = {{"Image1_0", "0", 0xFFC0C0C0},    {"Image1_1", "1", 0xFFC0C0C0},
-                 {"Image1_3", "3", 0xFFC0C0C0},    {"Image1_4", "V", 0xFF40C0FF},
-                 {"Image1_5", "U", 0xFF80FF80},    {"Image1_10", "10", 0xFFC0C0C0},
-                 {"Image1_11", "P", 0xFFFFC040},   {"Image1_12", "12", 0xFFC0C0C0},
-                 {"Image12", "12", 0xFFC0C0C0},    {"Image13", "13", 0xFFC0C0C0},
-                 {"Image15", "15", 0xFFC0C0C0},    {"Magnify", "L", 0xFF80C0FF},
-                 {"MouthCur", "B", 0xFFFF8080},    {"HidePlayer", "H", 0xFFC080FF},
-                 {"Savepic_cur", "S", 0xFFC0C0C0}, {"Deplacement", "^", 0xFFFFFF60},
-                 {"Brandol", "T", 0xFFFF6020}};
+  } cursors[] = {{"Image1_0", "0", 0xFFC0C0C0},   {"Image1_1", "1", 0xFFC0C0C0},
+                 {"Image1_3", "3", 0xFFC0C0C0},   {"Image1_10", "10", 0xFFC0C0C0},
+                 {"Image1_11", "P", 0xFFFFC040},  {"Image1_12", "12", 0xFFC0C0C0},
+                 {"Savepic_cur", "S", 0xFFC0C0C0}};
   for (auto& c : cursors) write_cursor(m, c.control, c.letter, c.color);
   for (int i = 0; i <= 20; ++i)
     write_cursor(m, "objcur_" + std::to_string(i), std::to_string(i), 0xFF60E0E0);

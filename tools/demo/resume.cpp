@@ -34,8 +34,9 @@ orv::GameState house_game(const std::string& player, const std::array<int, 4>& a
 }
 
 orv::GameState ready_game() {
-  orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON01");
-  s.scene_names[2] = "MAISON02";
+  orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON03");
+  s.scene_names[2] = "MAISON_ESCALIER";
+  s.vehicle_ready = -1;  // the bicycle shows above the entrance's ground
   s.scene_kind = "+";
   // The second key, for the castle door beside the house, and the flasks, for the shelf.
   for (int16_t n : {6, 9}) s.inventory[++s.inventory_last] = n;
