@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/later.h"
 #include "engine/not_built.h"
 #include "scenes/later.h"
 #include "story/later.h"
@@ -15,14 +16,15 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  zones_update();
+  zooming();
   pj_talk();
-  zones_update();
-  EXPECT_FALSE(velo_cursor(10)) << "an empty place keeps its answer";
+  zooming();
+  int16_t refused = -1;
+  get_event(1, refused);
+  EXPECT_EQ(refused, 0) << "an empty place keeps its answer";
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: zones_update\nnot built yet: pj_talk\nnot built yet: velo_cursor\n");
-  EXPECT_EQ(reached_unbuilt(),
-            (std::vector<std::string>{"zones_update", "pj_talk", "velo_cursor"}));
+            "not built yet: zooming\nnot built yet: pj_talk\nnot built yet: get_event\n");
+  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"zooming", "pj_talk", "get_event"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();

@@ -23,7 +23,9 @@ using Calls = std::vector<std::string>;
 
 // In the castle every scene read with its zones shows an exits indicator (the place's default).
 const std::string kPlace = "D:\\OZMIRE\\CHATEAU\\";
-const Calls kRules = {"zones_update", "app_dir"};
+// The scene rules as a read reaches them: the override rules, whose first row asks for the
+// danger meter's target (still to come), then the exits indicator.
+const Calls kRules = {"hades", "app_dir"};
 
 class Txtopen : public ::testing::Test {
  protected:

@@ -117,11 +117,11 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
                       R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
       << text;
 
-  // The exits indicator is still to come: every descriptor read with zones reaches it, and the
-  // run names it once on its standard error.
+  // The danger meter's targets are still to come: every descriptor read with zones reaches them
+  // (the override rules' first row), and the run names them once on its standard error.
   size_t named = 0;
-  for (size_t at = output.find("not built yet: app_dir\n"); at != std::string::npos;
-       at = output.find("not built yet: app_dir\n", at + 1))
+  for (size_t at = output.find("not built yet: hades\n"); at != std::string::npos;
+       at = output.find("not built yet: hades\n", at + 1))
     ++named;
   EXPECT_EQ(named, 1u) << output;
 }
