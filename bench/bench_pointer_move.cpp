@@ -9,15 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/game.h"
 #include "engine/state.h"
-#include "platform/app.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,11 +22,6 @@ double cpu_ns() {
   timespec t;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 struct Where {
@@ -43,22 +35,10 @@ struct Where {
 int main(int argc, char** argv) {
   const int moves = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
 
-  std::string tmpl = (fs::temp_directory_path() / "orv-bench-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) return 1;
-  const fs::path root = tmpl;
-  fs::create_directories(root / "c/WINDOWS");
-  fs::create_directories(root / "c/ORVANDESSE");
-
-  plat::ProgramOptions options;
-  options.root = root.string();
-  options.headless = true;
-  plat::run_program(options, [&] {
+  const bench::MachineFolder machine;
+  if (machine.root().empty()) return 1;
+  bench::on_play_screen(machine.root(), [&] {
     using namespace orv;
-    g = GameState{};
-    g.install_dir = "C:\\ORVANDESSE\\";
-    g.disc_dir = "D:\\OZMIRE\\";
-    g.player_char = "MARI";
-    game().load();
     g.selected_slot = -1;
     g.input_lock = g.short_lock = 0;
     g.attr_perception = 70;  // no hover hint
@@ -93,12 +73,9 @@ int main(int argc, char** argv) {
         times.push_back(cpu_ns() - t0);
       }
       std::printf("  %s: median %.2f us, worst %.2f us, over %d moves\n", w.what,
-                  median(times) / 1e3, *std::max_element(times.begin(), times.end()) / 1e3, moves);
+                  bench::median(times) / 1e3, *std::max_element(times.begin(), times.end()) / 1e3,
+                  moves);
     }
-    plat::end_program();
   });
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
   return 0;
 }

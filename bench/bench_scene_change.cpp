@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -122,22 +123,15 @@ void write_scenes(const fs::path& root, int count) {
   }
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int scenes = argc > 1 ? std::max(3, std::atoi(argv[1])) : 40;
   const int rounds = argc > 2 ? std::max(2, std::atoi(argv[2])) : 10;
 
-  std::string tmpl = (fs::temp_directory_path() / "orv-bench-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) return 1;
-  const fs::path root = tmpl;
-  fs::create_directories(root / "c/WINDOWS");
-  fs::create_directories(root / "c/ORVANDESSE");
+  const bench::MachineFolder machine;
+  if (machine.root().empty()) return 1;
+  const fs::path& root = machine.root();
   // The scenes are written by a child process, so that the game's heap starts as it does in the
   // game and not shaped by hundreds of megabytes of pictures encoded here.
   pid_t child = fork();
@@ -150,16 +144,8 @@ int main(int argc, char** argv) {
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return 1;
 
-  plat::ProgramOptions options;
-  options.root = root.string();
-  options.headless = true;
-  plat::run_program(options, [&] {
+  bench::on_play_screen(root, [&] {
     using namespace orv;
-    g = GameState{};
-    g.install_dir = "C:\\ORVANDESSE\\";
-    g.disc_dir = "D:\\OZMIRE\\";
-    g.player_char = "MARI";
-    game().load();
     g.place_dir = kPlace;
 
     auto change_to = [&](int i) {
@@ -187,7 +173,7 @@ int main(int argc, char** argv) {
       floor_bytes = std::max(floor_bytes, g_peak.load() - base);
       if (!decoded) return;
     }
-    const double floor_us = median(floor);
+    const double floor_us = bench::median(floor);
 
     // One round to warm up, then the measured rounds.
     for (int i = 0; i < scenes; ++i) change_to(i);
@@ -207,9 +193,9 @@ int main(int argc, char** argv) {
       }
     const long held_end = g_in_use.load();
     const size_t rss_end = resident_bytes();
-    const double change_us = median(times);
+    const double change_us = bench::median(times);
     const double worst_us = *std::max_element(times.begin(), times.end());
-    const double change_bytes = median(peaks);
+    const double change_bytes = bench::median(peaks);
     const double worst_bytes = *std::max_element(peaks.begin(), peaks.end());
 
     std::printf("scene change (txtopen of 10 zones + picload of 640x480x24 + compose)\n");
@@ -240,11 +226,7 @@ int main(int argc, char** argv) {
       rules_times.push_back(cpu_us() - t0);
     }
     std::printf("  of which the override rules (all 107 rows tested): median %.1f us\n",
-                median(rules_times));
-    plat::end_program();
+                bench::median(rules_times));
   });
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
   return 0;
 }
