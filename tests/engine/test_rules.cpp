@@ -52,6 +52,16 @@ TEST_F(Rules, KeysLookAtTheUpperCasedSceneAndPlaceExactlyAsWritten) {
        "D:\\ozmire\\eaux\\", true},
       {"in one of them", AnyScene().outside({"LABO", "MAISON"}), "MAISON01", "D:\\ozmire\\maison\\",
        false},
+      {"either key, the first", Scene("DROMOS") || SceneContains("ECU0"), "dromos", "", true},
+      {"either key, the second", Scene("DROMOS") || SceneContains("ECU0"), "ECU02", "", true},
+      {"neither key", Scene("DROMOS") || SceneContains("ECU0"), "ECU", "", false},
+      {"either place", Place("EAUX") || Place("VIRGIN"), "X", "D:\\ozmire\\virgin\\", true},
+      {"a place binds both keys", (Scene("ZOOMBIBLIO") || SceneContains("BOOK")).in("LABO"),
+       "ZOOMBOOK", "D:\\ozmire\\maison\\", false},
+      {"... in its place", (Scene("ZOOMBIBLIO") || SceneContains("BOOK")).in("LABO"), "ZOOMBOOK",
+       "D:\\ozmire\\labo\\", true},
+      {"longer than", SceneContains("FIOLE").longer_than(5), "FIOLES", "", true},
+      {"not longer than", SceneContains("FIOLE").longer_than(5), "FIOLE", "", false},
   };
   for (const Case& c : cases) {
     set_scene(c.scene, c.place);
@@ -171,6 +181,28 @@ TEST_F(Rules, NumberedInOrderChecksTheOrderAndTheRange) {
   EXPECT_FALSE(numbered_in_order(shuffled, 1, 5));
   EXPECT_FALSE(numbered_in_order(shuffled, 3, 5));
   EXPECT_TRUE(numbered_in_order(kTable, 1, 6));
+}
+
+// A per-zone table: a row that holds gives the zones it names their result; the others go on.
+TEST_F(Rules, APerZoneRowEndsTheWalkOnlyForTheZonesItNames) {
+  const std::vector<ZoneRow<int>> table = {
+      {1, Scene("HALL"), nullptr, {{2, 12}, {Zones(3, 4), 134}}},
+      {2, Scene("HALL"), [] { return g.key1_taken == -1; }, {{AnyZone, 20}}},
+      {3, AnyScene(), nullptr, {{1, 31}}},
+  };
+  struct Case {
+    int zone;
+    int16_t key1_taken;
+    int result;  // 0: no row gives one
+  };
+  const Case cases[] = {{2, 0, 12}, {4, -1, 134}, {1, 0, 31}, {1, -1, 20}, {5, -1, 20}, {5, 0, 0}};
+  set_scene("hall", "");
+  for (const Case& c : cases) {
+    g.key1_taken = c.key1_taken;
+    const int* result = first_result<int>(table, c.zone);
+    EXPECT_EQ(result ? *result : 0, c.result) << "zone " << c.zone;
+  }
+  EXPECT_TRUE(numbered_in_order(table, 1, 3));
 }
 
 }  // namespace
