@@ -66,25 +66,25 @@ TEST_F(PickUps, EachPlaysItsStepsInOrderAndSetsItsFields) {
   };
   // clang-format off
   const Case cases[] = {
-      {"take_calice",    take_calice,    {"0 +2", "250 pic CHAT209b", "1250 pic S_chat213", "1250 end"}, [] { return g.chalice_taken == -1 && g.chalice_just_taken == -1 && g.chalice_in_place == 0; }},
-      {"take_morland",   take_morland,   {"250 +13", "250 pic S_TIRMARC0", "250 end"}, [] { return g.morland_object_taken == -1 && g.igor_in_cave == -1 && g.igor_wants_stones == -1; }},
-      {"take_gobelets",  take_gobelets,  {"250 pic martin2a", "500 sound piege 1", "500 +8", "500 pic S_martin2a", "500 end"}, [] { return g.goblets_held == -1; }},
+      {"take_calice",    take_calice,    {"0 +2", "250 pic CHAT209b", "1255 pic S_chat213", "1255 end"}, [] { return g.chalice_taken == -1 && g.chalice_just_taken == -1 && g.chalice_in_place == 0; }},
+      {"take_morland",   take_morland,   {"250 +13", "255 pic S_TIRMARC0", "255 end"}, [] { return g.morland_object_taken == -1 && g.igor_in_cave == -1 && g.igor_wants_stones == -1; }},
+      {"take_gobelets",  take_gobelets,  {"250 pic martin2a", "500 sound piege 1", "500 +8", "505 pic S_martin2a", "505 end"}, [] { return g.goblets_held == -1; }},
       {"clef_ok",        clef_ok,        {"0 +1", "250 pic black", "1000 end"}, [] { return g.key1_taken == -1; }},
-      {"take_clef",      take_clef,      {"250 sound pbook 1", "250 pic chat227c", "750 +6", "750 pic S_CHAT227B", "750 end"}, [] { return g.key2_taken == -1; }},
-      {"no_take_clef",   no_take_clef,   {"0 sound pbook 1", "0 pic chat227c", "750 pic S_CHAT227B", "750 end"}, [] { return g.key2_taken == 0; }},
-      {"take_plan",      take_plan,      {"0 +5", "250 pic chat128A", "750 pic S_chat127", "750 end"}, [] { return g.martin_plan_taken == -1; }},
-      {"take_livre",     take_livre,     {"250 pic mothe32", "500 +16", "500 pic S_mothe32", "500 end"}, [] { return g.book_taken == -1; }},
-      {"take_max",       take_max,       {"0 +14", "250 sound scotch 1", "250 pic S_maxvide", "250 end"}, [] { return g.house_plan_taken == -1; }},
-      {"take_msg",       take_msg,       {"250 +4", "250 pic S_couhe09pierre", "250 end"}, [] { return g.parchment_taken == -1 && g.stones_placed == 0; }},
-      {"take_3",         take_3,         {"0 +15", "250 pic S_rivi290", "250 end"}, [] { return g.stones_found == 1 && g.stones_held == -1; }},
-      {"retake_3",       retake_3,       {"0 +15", "250 pic S_zoomdort", "250 end"}, [] { return g.stones_found == 0 && g.stones_held == -1; }},
-      {"take_recipient", take_recipient, {"0 +11", "250 pic S_rouil21", "250 end"}, [] { return g.glass_state == 1; }},
+      {"take_clef",      take_clef,      {"250 sound pbook 1", "250 pic chat227c", "750 +6", "755 pic S_CHAT227B", "755 end"}, [] { return g.key2_taken == -1; }},
+      {"no_take_clef",   no_take_clef,   {"0 sound pbook 1", "0 pic chat227c", "755 pic S_CHAT227B", "755 end"}, [] { return g.key2_taken == 0; }},
+      {"take_plan",      take_plan,      {"0 +5", "250 pic chat128A", "755 pic S_chat127", "755 end"}, [] { return g.martin_plan_taken == -1; }},
+      {"take_livre",     take_livre,     {"250 pic mothe32", "500 +16", "505 pic S_mothe32", "505 end"}, [] { return g.book_taken == -1; }},
+      {"take_max",       take_max,       {"0 +14", "250 sound scotch 1", "255 pic S_maxvide", "255 end"}, [] { return g.house_plan_taken == -1; }},
+      {"take_msg",       take_msg,       {"250 +4", "255 pic S_couhe09pierre", "255 end"}, [] { return g.parchment_taken == -1 && g.stones_placed == 0; }},
+      {"take_3",         take_3,         {"0 +15", "255 pic S_rivi290", "255 end"}, [] { return g.stones_found == 1 && g.stones_held == -1; }},
+      {"retake_3",       retake_3,       {"0 +15", "255 pic S_zoomdort", "255 end"}, [] { return g.stones_found == 0 && g.stones_held == -1; }},
+      {"take_recipient", take_recipient, {"0 +11", "255 pic S_rouil21", "255 end"}, [] { return g.glass_state == 1; }},
       {"take_pots",      take_pots,      {"250 +9", "250 end"}, [] { return g.flasks_held == -1; }},
-      {"take_boule",     take_boule,     {"0 +17", "250 pic S_zoomtfioles", "250 end"}, [] { return g.sphere_metal == 3 && g.sphere_offered == 0; }},
-      {"take_penta",     take_penta,     {"250 +3", "250 +10", "250 pic S_find5", "625 sound levier1 1", "625 end"}, [] { return g.pentagon_held == -1 && g.pentagram_held == -1; }},
-      {"take_pg",        take_pg,        {"250 +3", "250 +10", "250 +8", "250 pic S_ecu0vid", "250 end"}, [] { return g.pentagon_held == -1 && g.pentagram_held == -1 && g.goblets_held == -1; }},
+      {"take_boule",     take_boule,     {"0 +17", "255 pic S_zoomtfioles", "255 end"}, [] { return g.sphere_metal == 3 && g.sphere_offered == 0; }},
+      {"take_penta",     take_penta,     {"250 +3", "250 +10", "255 pic S_find5", "630 sound levier1 1", "630 end"}, [] { return g.pentagon_held == -1 && g.pentagram_held == -1; }},
+      {"take_pg",        take_pg,        {"250 +3", "250 +10", "250 +8", "255 pic S_ecu0vid", "255 end"}, [] { return g.pentagon_held == -1 && g.pentagram_held == -1 && g.goblets_held == -1; }},
       {"retake_pg",      retake_pg,      {"250 +3", "250 +10", "250 +8", "250 +9", "250 +12", "250 end"}, [] { return g.objects_recovered == -1 && g.pentagon_held == -1 && g.pentagram_held == -1 && g.glass_state == 2 && g.flasks_held == -1 && g.goblets_held == -1 && g.objects_stolen == 0; }},
-      {"take_parkey",    take_parkey,    {"250 +19", "250 +20", "250 pic S_coffrelabov", "250 end"}, [] { return g.lab_exit_locked == 1 && g.lab_chest_emptied == -1; }},
+      {"take_parkey",    take_parkey,    {"250 +19", "250 +20", "255 pic S_coffrelabov", "255 end"}, [] { return g.lab_exit_locked == 1 && g.lab_chest_emptied == -1; }},
       {"take_journal",   take_journal,   {"0 +7", "0 end"}, [] { return g.journal_taken == -1; }},
   };
   // clang-format on
@@ -123,7 +123,7 @@ TEST_F(PickUps, AMissingFrameOrAFullInventoryLeavesTheRestOfThePickUp) {
   machine.write(kPlace + "black.bit", "not a picture");
   run([] {
     fresh_place();
-    EXPECT_EQ(scene_timeline(take_calice), (Lines{"0 +2", "1250 pic S_chat213", "1250 end"}));
+    EXPECT_EQ(scene_timeline(take_calice), (Lines{"0 +2", "1255 pic S_chat213", "1255 end"}));
     EXPECT_EQ(g.chalice_taken, -1);
 
     fresh_place();

@@ -71,8 +71,8 @@ const Lines kRefusedKey = {"0 sound _nmpas 1", "0 end"};
 const Lines kRefused = {"0 sound _no 1", "0 end"};
 
 TEST_F(UseObject, ARowTakesItsObjectInItsSceneAndAreaBoundsIncluded) {
-  const Lines door = {"0 sound OPNCHA 0", "600 pic S_CHAT133", "600 end"};
-  const Lines stones = {"0 -15", "0 sound toucher 1", "0 pic S_couhe09parch", "0 end"};
+  const Lines door = {"0 sound OPNCHA 0", "605 pic S_CHAT133", "605 end"};
+  const Lines stones = {"0 -15", "0 sound toucher 1", "5 pic S_couhe09parch", "5 end"};
   struct Case {
     int object;
     const char* scene;
@@ -91,7 +91,7 @@ TEST_F(UseObject, ARowTakesItsObjectInItsSceneAndAreaBoundsIncluded) {
       {15, "COUHE09", 440, 350, stones},
       {15, "COUHE09", 169, 300, kRefused},
       {15, "COUHE09", 441, 300, kRefused},
-      {9, "POT14", 3, 470, {"250 -9", "250 pic S_POT14A", "250 end"}},
+      {9, "POT14", 3, 470, {"250 -9", "255 pic S_POT14A", "255 end"}},
       {9, "POT14A", 300, 300, kRefused},
       {17, "DROMOS", 300, 300, kRefused},  // the sphere needs a DROMOS scene and more
       {0, "CHAT131", 400, 300, kRefused},
@@ -185,7 +185,7 @@ TEST_F(UseObject, ThePentacleIsPlacedOnlyWhole) {
     EXPECT_EQ(g.pentacle_placed, 0);
 
     g.pentacle_pieces = 4;
-    EXPECT_EQ(use_at(0, 480), (Lines{"0 sound g5 0", "200 pic S_FINC31", "200 end"}));
+    EXPECT_EQ(use_at(0, 480), (Lines{"0 sound g5 0", "205 pic S_FINC31", "205 end"}));
     EXPECT_EQ(carried(), std::vector<int>{4});
     EXPECT_EQ(g.pentacle_pieces, 0);
     EXPECT_EQ(g.pentacle_placed, -1);
@@ -202,7 +202,7 @@ TEST_F(UseObject, ThePentagramOpensTheGuardianDoorOnceThePentacleIsPlaced) {
     EXPECT_EQ(g.gate_object_used, 0);
 
     g.pentacle_placed = -1;
-    EXPECT_EQ(use_at(140, 360), (Lines{"23 pic S_FINC5B", "23 end"}));
+    EXPECT_EQ(use_at(140, 360), (Lines{"28 pic S_FINC5B", "28 end"}));
     EXPECT_EQ(carried(), (std::vector<int>{16, 8}));
     EXPECT_EQ(g.pentagram_held, 0);
     EXPECT_EQ(g.gate_object_used, -1);
@@ -223,7 +223,7 @@ TEST_F(UseObject, ThePentagonPieceEndsTheGameAtFinc3AndIsPlacedAtFind5) {
     at("FIND5", {1, 3, 5, 10, 7}, 1);
     g.pentagon_held = g.pentagram_held = -1;
     g.archer_lever_count = 2;
-    EXPECT_EQ(use_at(600, 20), (Lines{"250 pic S_find5a", "1125 sound levier1 1", "1125 end"}));
+    EXPECT_EQ(use_at(600, 20), (Lines{"255 pic S_find5a", "1130 sound levier1 1", "1130 end"}));
     EXPECT_EQ(carried(), (std::vector<int>{1, 5, 7}));
     EXPECT_EQ(g.pentagon_held, 0);
     EXPECT_EQ(g.pentagram_held, 0);
@@ -238,7 +238,7 @@ TEST_F(UseObject, MissingFramesAreSkippedAndEveryRowEndsAsItShould) {
     at("MOTHE18B", {10});
     const Lines passage = {
         "0 pic MOTHE18P",   "225 sound maxopn 1",  "225 pic MOTHE18S",    "475 pic MOTHE18P",
-        "700 pic MOTHE18B", "1200 sound glisse 1", "1200 pic S_mothe18d", "1200 end"};
+        "700 pic MOTHE18B", "1205 sound glisse 1", "1205 pic S_mothe18d", "1205 end"};
     EXPECT_EQ(use_at(300, 400), passage);
     EXPECT_TRUE(game().Plan(1).enabled());
     EXPECT_EQ(carried(), std::vector<int>{10});
@@ -246,16 +246,16 @@ TEST_F(UseObject, MissingFramesAreSkippedAndEveryRowEndsAsItShould) {
     machine.write(kPlace + "MOTHE18S.bit", "");
     at("MOTHE18B", {10});
     EXPECT_EQ(use_at(300, 400), (Lines{"0 pic MOTHE18P", "225 sound maxopn 1", "700 pic MOTHE18B",
-                                       "1200 sound glisse 1", "1200 pic S_mothe18d", "1200 end"}));
+                                       "1205 sound glisse 1", "1205 pic S_mothe18d", "1205 end"}));
     EXPECT_TRUE(game().Plan(1).enabled());
 
     for (int16_t metal : {2, 0, 7}) {
       at("DROMOS3", {4, 17}, 1);
       g.sphere_metal = metal;
-      // Then the room's video starts, with its silence first.
-      const Lines video = {"500 sound vide 0", "700 end"};
-      Lines expected = video;
-      if (metal == 2) expected.insert(expected.begin(), "250 pic DROMOS2");
+      // Then the room's video starts, with its silence first (after the 5 ms in which a scene
+      // read settles, where no picture is shown first).
+      const Lines expected = metal == 2 ? Lines{"250 pic DROMOS2", "500 sound vide 0", "700 end"}
+                                        : Lines{"505 sound vide 0", "705 end"};
       EXPECT_EQ(use_at(10, 10), expected) << metal;
       EXPECT_EQ(carried(), std::vector<int>{4});
       EXPECT_EQ(g.sphere_placed, metal);
@@ -320,7 +320,7 @@ TEST_F(UseObject, TheGuardianDoorOpensOnTheConversationThatIsDue) {
   run([] {
     at("FINC5", {});
     game().Plan(1).set_enabled(false);
-    EXPECT_EQ(scene_timeline(porte_gardien), (Lines{"23 pic S_FINC5B", "23 end"}));
+    EXPECT_EQ(scene_timeline(porte_gardien), (Lines{"28 pic S_FINC5B", "28 end"}));
     EXPECT_TRUE(game().Plan(1).enabled());
   });
 }
@@ -331,7 +331,7 @@ TEST_F(UseObject, TheShieldOpensFullOrEmpty) {
       at("ECU0", {});
       g.shield_content = content;
       EXPECT_EQ(scene_timeline(ecu_ouvre),
-                (Lines{content > 0 ? "0 pic S_ecu0op" : "0 pic S_ecu0vid", "0 end"}))
+                (Lines{content > 0 ? "5 pic S_ecu0op" : "5 pic S_ecu0vid", "5 end"}))
           << content;
     }
   });

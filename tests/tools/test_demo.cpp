@@ -225,7 +225,7 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   // The window's slot 0 is at (269..332, 262..309) on the screen, slot 1 beside it.
   const std::vector<std::string> script = {
       "wait 3",
-      "# MAISON01, zone 2 (440, 160) - (580, 400): to the castle door CHAT131",
+      "# MAISON03, zone 2 (440, 160) - (580, 400): to the castle door CHAT131",
       "move 510 251",
       "click 510 251",
       "wait 1",
@@ -241,7 +241,7 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
       "move 388 271",
       "click 388 271",
       "wait 1",
-      "# back through the house to the shelf POT14",
+      "# back through the house, up the stairs, to the shelf POT14 on the right",
       "click 130 250",
       "wait 1",
       "click 300 250",
@@ -258,17 +258,17 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   std::string text;
   const std::vector<std::string> events = replay(machine, script, text, output);
   std::vector<std::string> walk = walk_of(events);
-  const auto first = std::find(walk.begin(), walk.end(), "MAISON01");
+  const auto first = std::find(walk.begin(), walk.end(), "MAISON03");
   ASSERT_NE(first, walk.end()) << text;
   walk.erase(walk.begin(), first);
   const std::string steps = R"(sound "C:\\ORVANDESSE\\sound\\pas.wav" 1)";
   EXPECT_EQ(
       walk,
       (std::vector<std::string>{
-          "MAISON01", "CHAT131", steps, R"(sound "C:\\ORVANDESSE\\sound\\_nmpas.wav" 1)",
-          R"(sound "C:\\ORVANDESSE\\sound\\OPNCHA.WAV" 0)", "CHAT133", "MAISON01", steps,
-          "MAISON02", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)", "POT14", steps, "POT14A",
-          "state inventory_last 0", "state inventory(0) 6", "state selected_slot -1"}))
+          "MAISON03", "CHAT131", steps, R"(sound "C:\\ORVANDESSE\\sound\\_nmpas.wav" 1)",
+          R"(sound "C:\\ORVANDESSE\\sound\\OPNCHA.WAV" 0)", "CHAT133", "MAISON03", steps,
+          "MAISON_ESCALIER", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)", "POT14", steps,
+          "POT14A", "state inventory_last 0", "state inventory(0) 6", "state selected_slot -1"}))
       << text;
   EXPECT_EQ(std::count(events.begin(), events.end(), "show Takeform"), 3) << text;
 }
