@@ -55,6 +55,9 @@ inline void on_play_screen(const std::filesystem::path& root, const std::functio
     g.disc_dir = "D:\\OZMIRE\\";
     g.player_char = "MARI";
     game().load();
+    // A new game opens with its video; without one on the machine it ends at once, and play
+    // begins in the laboratory. The benchmark's own scenes come after it.
+    plat::do_events();
     body();
     plat::end_program();
   });
