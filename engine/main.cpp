@@ -7,16 +7,29 @@
 #include "platform/desktop.h"
 #endif
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orvandesse [--root DIR] [--window] [--no-audio] [--soundfont FILE]\n"
+    "       orvandesse --headless [--root DIR] [--script FILE] [--trace FILE] [--screen WxH]\n"
+    "                  [--colors N] [--twips N]\n"
+    "Plays the game from the machine folder DIR (default $XDG_DATA_HOME/orvandesse, else\n"
+    "~/.local/share/orvandesse), full screen unless --window. --headless runs without a display\n"
+    "on a virtual clock, driven by a script. Quit with the game's own menu, by closing the\n"
+    "window, or with Ctrl+C.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string error;
   auto options = plat::parse_program_options(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "orvandesse: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "usage: orvandesse [--root DIR] [--window] [--no-audio] [--soundfont FILE]\n"
-                 "                  [--headless [--script FILE] [--trace FILE] [--screen WxH]\n"
-                 "                   [--colors N] [--twips N]]\n");
+    std::fprintf(stderr, "orvandesse: %s\n%s", error.c_str(), kUsage);
     return 2;
+  }
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
 #ifdef ORV_HAVE_DESKTOP
   plat::install_desktop_side();

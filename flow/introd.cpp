@@ -1,5 +1,6 @@
 #include "flow/introd.h"
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,20 @@ constexpr const char* kScreen800x600Needed = "<L'Orvandesse> nécessite le mode 
 constexpr int kStopOk = 16;
 constexpr int kExclamationOkCancel = 49;
 constexpr int kExclamationOk = 48;
+
+// Standard error says where the disc was looked for, beside the game's own box.
+void report_missing_disc() {
+  std::string drives;
+  for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    if (!plat::folder_exists(std::string(1, letter) + ":\\")) continue;
+    drives += drives.empty() ? "" : ", ";
+    drives += std::string(1, letter) + ":";
+  }
+  std::fprintf(stderr,
+               "no data disc: no drive of the machine folder %s holds OZMIRE\\SOUND\\SOUND.LST "
+               "(drives searched: %s)\n",
+               plat::machine_root().c_str(), drives.empty() ? "none" : drives.c_str());
+}
 
 [[noreturn]] void refuse(const char* message) {
   plat::msgbox(message, kStopOk);
@@ -251,6 +266,7 @@ void Introd::Form_Load() {
   g.saved_screen_width = -1;
 
   char disc = find_data_disc();
+  if (disc == 0) report_missing_disc();
   while (disc == 0) {
     if (plat::msgbox(kInsertDisc, kExclamationOkCancel) != plat::kOk) plat::end_program();
     disc = find_data_disc();

@@ -22,12 +22,22 @@ class Form1 : public plat::Form {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: kivet [--root DIR]\n"
+    "Starts the installed game program named in the marker file norunset.up of the Windows\n"
+    "directory of the machine folder DIR (default $XDG_DATA_HOME/orvandesse, else\n"
+    "~/.local/share/orvandesse).\n";
+
 int main(int argc, char** argv) {
   std::string error;
   auto options = plat::parse_program_options(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "kivet: %s\n", error.c_str());
+    std::fprintf(stderr, "kivet: %s\n%s", error.c_str(), kUsage);
     return 2;
+  }
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   static Form1 form;
   return plat::run_program(*options, [] { form.load(); });

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 
 #include "platform/backend.h"
 #include "platform/files.h"
@@ -41,6 +42,21 @@ double vb_rnd() {
 namespace detail {
 
 Backend* current_backend() { return g_program.side.get(); }
+
+int unshown_box_answer(int style) {
+  switch (style & 7) {
+    case 1:  // OK, Cancel
+    case 3:  // Yes, No, Cancel
+    case 5:  // Retry, Cancel
+      return kCancel;
+    case 2:  // Abort, Retry, Ignore
+      return kAbort;
+    case 4:  // Yes, No
+      return kNo;
+    default:
+      return kOk;
+  }
+}
 
 std::optional<std::string> print_state(std::string_view name) {
   if (!g_printer) return std::nullopt;
@@ -89,6 +105,7 @@ int msgbox(std::string_view text, int style, std::string_view caption) {
   int answer = 0;
   try {
     answer = backend().message_box(text, style, cap);
+    detail::end_if_stopped();
   } catch (const ProgramEnd&) {
     trace::line("msgbox", std::to_string(style) + " " + trace::quote(text) + " 0");
     throw;
@@ -122,6 +139,14 @@ void end_program() { throw ProgramEnd{}; }
 int run_program(const ProgramOptions& options, const std::function<void()>& start) {
   detail::reset_toolkit();
   set_machine_root(options.root);
+  if (!options.root.empty() && !std::filesystem::is_directory(options.root)) {
+    std::fprintf(
+        stderr,
+        "the machine folder %s does not exist (%s): README.md, \"The machine folder\", "
+        "tells how to make one\n",
+        options.root.c_str(),
+        options.root_is_default ? "the default one; --root DIR names another" : "given by --root");
+  }
   DisplayInfo& shown = g_program.display;
   shown = DisplayInfo{};
   shown.width = options.screen_width;
@@ -144,6 +169,7 @@ int run_program(const ProgramOptions& options, const std::function<void()>& star
   randomize(static_cast<uint32_t>(side->seconds_since_midnight() * 1000.0));
   int code = 0;
   g_program.running = true;
+  detail::StopSignals signals;
   try {
     start();
     detail::run_until([] {
@@ -153,7 +179,7 @@ int run_program(const ProgramOptions& options, const std::function<void()>& star
     });
   } catch (const ProgramEnd&) {
   }
-  code = side->exit_status();
+  code = detail::stop_signal() != 0 ? 128 + detail::stop_signal() : side->exit_status();
   g_program.running = false;
   trace::line("end");
   trace::close();

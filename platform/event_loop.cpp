@@ -147,6 +147,7 @@ void drop_scheduled(Form* owner) {
 
 void run_until(const std::function<bool()>& done) {
   while (!done()) {
+    end_if_stopped();
     backend().poll();
     if (InputEvent e; pop_input(e)) {
       dispatch_input(e);
@@ -179,6 +180,7 @@ const Surface& composed_screen() {
 }
 
 void do_events() {
+  detail::end_if_stopped();
   backend().poll();
   size_t n = g_pending.input.size();
   InputEvent e;
@@ -190,6 +192,7 @@ void do_events() {
 void busy_wait_ms(int64_t ms) {
   repaint();
   if (ms > 0) backend().busy_wait_until(backend().now_ms() + ms);
+  detail::end_if_stopped();
 }
 
 void repaint() {

@@ -1,10 +1,12 @@
 // Bookkeeping shared by the platform's own files; not for game code.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -51,6 +53,29 @@ int pointer_y();
 
 // The replay driver's `print`.
 std::optional<std::string> print_state(std::string_view name);
+
+// SIGINT and SIGTERM during a run (run_program keeps a StopSignals for it): the signal that asked
+// the program to end, 0 for none; end_if_stopped ends the program then. Waits that block look at
+// least every kStopCheckMs; a program still running a second after the signal is ended by force.
+inline constexpr int64_t kStopCheckMs = 100;
+int stop_signal();
+void end_if_stopped();
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction old_int_ {};
+  struct sigaction old_term_ {};
+  std::thread watchdog_;
+};
+
+// The answer of a message box of `style` that could not be shown: its Cancel (or Escape) button,
+// else No, else Abort, else OK; never a button that asks for the same again.
+int unshown_box_answer(int style);
 
 // Drops every window, notification, queued input and pointer capture (tests, program start);
 // timers stay registered with their windows. It resets each concern's state in one go:

@@ -66,7 +66,10 @@ std::optional<ProgramOptions> parse_program_options(int argc, const char* const*
       return true;
     };
     std::string v;
-    if (a == "--root") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    } else if (a == "--root") {
       if (!value(o.root)) return std::nullopt;
     } else if (a == "--headless") {
       o.headless = true;
@@ -117,7 +120,10 @@ std::optional<ProgramOptions> parse_program_options(int argc, const char* const*
       return std::nullopt;
     }
   }
-  if (o.root.empty()) o.root = default_machine_root();
+  if (o.root.empty()) {
+    o.root = default_machine_root();
+    o.root_is_default = true;
+  }
   apply_settings_file(o.root, o, given);
   return o;
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/internal.h"
 #include "platform/null_devices.h"
 
 extern char** environ;
@@ -38,8 +40,9 @@ double RealtimeClock::seconds_since_midnight() const {
 }
 
 void RealtimeClock::sleep_until(int64_t t) const {
-  int64_t now = now_ms();
-  if (t > now) std::this_thread::sleep_for(std::chrono::milliseconds(t - now));
+  // In slices, so that a signal asking the program to end is seen soon.
+  for (int64_t now = now_ms(); now < t && detail::stop_signal() == 0; now = now_ms())
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(t - now, detail::kStopCheckMs)));
 }
 
 bool spawn_program(const std::string& host_path) {

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/desktop/desktop_side.h"
 #include "platform/files.h"
+#include "platform/internal.h"
 #include "platform/media_files.h"
 #include "platform/null_devices.h"
 
@@ -80,13 +81,22 @@ bool AudioOutput::ready() {
   if (tried_) return open_;
   tried_ = true;
   if (!enabled_) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
-    return false;
+  // The sound libraries report every device they probe; one line says what came of it.
+  bool opened = false;
+  std::string why;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      opened = true;
+    }
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::fprintf(stderr, "no sound: %s\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!opened) {
+    std::fprintf(stderr, "no sound device (%s): the game plays silently\n", why.c_str());
     return false;
   }
   Uint16 format = 0;
@@ -217,7 +227,7 @@ class DesktopSound : public SoundDevice {
 
   void wait_end() override {
     if (timing_only_) return timing_.wait_end();
-    while (!looping_ && playing()) pause_(5);
+    while (!looping_ && playing() && detail::stop_signal() == 0) pause_(5);
   }
 
  private:

@@ -5,11 +5,14 @@
 #include "platform/desktop.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -37,7 +40,9 @@ class DesktopBackend : public Backend {
  public:
   explicit DesktopBackend(const ProgramOptions& options)
       : options_(options), audio_(std::make_unique<AudioOutput>(options)) {
-    // The events alone connect to nothing; the display is opened with the window.
+    // The events alone connect to nothing; the display is opened with the window. SIGINT and
+    // SIGTERM are the platform's to handle, in every state of the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
       std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     sound_ = make_sound_device(*audio_, [this](int64_t ms) { wait_events(ms); });
@@ -69,6 +74,7 @@ class DesktopBackend : public Backend {
     for (;;) {
       drain();
       if (quit_requested_) end_program();
+      detail::end_if_stopped();
       if (input_pending()) return;
       int64_t now = clock_.now_ms();
       if (video_->frame_due(now)) {
@@ -95,8 +101,12 @@ class DesktopBackend : public Backend {
   }
 
   void busy_wait_until(int64_t t) override {
-    for (int64_t now = clock_.now_ms(); now < t; now = clock_.now_ms()) wait_events(t - now);
+    for (int64_t now = clock_.now_ms(); now < t && detail::stop_signal() == 0;
+         now = clock_.now_ms())
+      wait_events(t - now);
   }
+
+  int exit_status() const override { return no_display_ ? 1 : 0; }
 
   bool wants_frames() const override { return true; }
 
@@ -111,10 +121,7 @@ class DesktopBackend : public Backend {
   void show(const Surface& screen, bool drawn) {
     if (!window_) {
       if (!something_shown()) return;
-      if (!open_window()) {
-        std::fprintf(stderr, "cannot open the game's window: %s\n", SDL_GetError());
-        end_program();
-      }
+      if (!open_window()) no_display();
     }
     const bool same = has_frame_ && same_as_shown(screen);
     if (same && !drawn) return;  // nothing visible changed: no wait
@@ -139,7 +146,7 @@ class DesktopBackend : public Backend {
   }
 
   int message_box(std::string_view text, int style, std::string_view caption) override {
-    if (!window_) open_window();  // the box belongs to the game's window
+    if (!window_ && !open_window()) no_display();  // the box belongs to the game's window
     MessageBoxLayout layout = message_box_layout(style);
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (auto& b : layout.buttons) {
@@ -163,8 +170,9 @@ class DesktopBackend : public Backend {
     while (answer <= 0) {
       int pressed = -1;
       if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        // Never taken as OK: a box that asks again would ask for ever.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
-        return layout.enter_answer;
+        return detail::unshown_box_answer(style);
       }
       // Closing the box is its Escape button; a box without one shows again.
       answer = pressed > 0 ? pressed : layout.escape_answer;
@@ -209,15 +217,52 @@ class DesktopBackend : public Backend {
     return false;
   }
 
+  // No window can be opened: one line says which display was tried, and the program ends.
+  [[noreturn]] void no_display() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string tried = x11 && *x11 ? std::string(" on the display \"") + x11 + "\""
+                              : wayland && *wayland
+                                  ? std::string(" on the Wayland display \"") + wayland + "\""
+                                  : std::string(": DISPLAY is not set");
+    std::fprintf(stderr,
+                 "cannot open the game's window%s (%s); --headless runs without a display\n",
+                 tried.c_str(), SDL_GetError());
+    no_display_ = true;
+    end_program();
+  }
+
   bool open_window() {
     if (window_) return true;
     if (window_failed_) return false;
     window_failed_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    {
+      QuietStderr quiet;
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    }
+    // Without a display SDL falls back on drivers that show nothing; only an explicit
+    // SDL_VIDEODRIVER may choose them.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      SDL_SetError("no display to show a window on");
+      return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = options_.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(app_info().title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, flags);
+    if (options_.window) {
+      window_ =
+          SDL_CreateWindow(app_info().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
+    } else {
+      // Full screen: a borderless window as large as the display first, then the window
+      // manager's full screen. Without a window manager nobody answers the request, and the
+      // window must already cover the display by itself.
+      SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
+      SDL_GetDisplayBounds(0, &bounds);
+      window_ = SDL_CreateWindow(app_info().title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                                 SDL_WINDOW_BORDERLESS);
+      if (window_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     if (!window_) return false;
     // No vsync: present() keeps the pace itself.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -263,12 +308,15 @@ class DesktopBackend : public Backend {
   // Waits up to `ms` (-1: for ever) for the window system, and takes in what it sends.
   void wait_events(int64_t ms) {
     if (!window_) {
-      if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, detail::kStopCheckMs)));
       drain();
       return;
     }
     SDL_Event event;
-    int timeout = ms < 0 ? -1 : static_cast<int>(std::min<int64_t>(ms, INT_MAX));
+    // At most a slice at a time, so that a signal asking the program to end is seen soon.
+    int timeout =
+        static_cast<int>(ms < 0 ? detail::kStopCheckMs : std::min(ms, detail::kStopCheckMs));
     if (SDL_WaitEventTimeout(&event, timeout)) {
       handle(event);
       drain();
@@ -415,6 +463,7 @@ class DesktopBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool window_failed_ = false;
+  bool no_display_ = false;      // the window could not be opened: the program ended
   std::vector<uint32_t> frame_;  // what the window shows
   int64_t presented_ = 0;        // frames shown
   bool has_frame_ = false;
@@ -439,6 +488,21 @@ std::unique_ptr<Backend> make_desktop_backend(const ProgramOptions& options) {
 }
 
 }  // namespace
+
+QuietStderr::QuietStderr() {
+  std::fflush(stderr);
+  saved_ = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  if (null >= 0) close(null);
+}
+
+QuietStderr::~QuietStderr() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
 
 SDL_Window* current_window() { return g_current ? g_current->window() : nullptr; }
 

@@ -18,6 +18,21 @@ struct Mix_Chunk;
 
 namespace plat::desktop {
 
+// ---- Libraries' own messages ----
+
+// While one lives, standard error goes nowhere: the audio and video libraries write pages of
+// their probing (sound cards, display servers) there; the side says in one line what failed.
+class QuietStderr {
+ public:
+  QuietStderr();
+  ~QuietStderr();
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 // ---- Keys ----
 
 // The original toolkit's key code of an SDL key (SDL_Keycode and SDL_Scancode), 0 for a key it

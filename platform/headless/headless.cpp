@@ -102,6 +102,7 @@ class HeadlessBackend : public Backend {
   // Runs the next line of the script; the program ends with the script, or at a line that is
   // not understood.
   bool run_command(bool in_message_box) {
+    detail::end_if_stopped();
     if (failed_ || next_ >= script_.size()) end_program();
     const std::string& line = script_[next_++];
     auto command = script::parse_line(line);
