@@ -79,14 +79,12 @@ class RealtimeBackend : public Backend {
     clock_.sleep_until(deadline);
   }
   void busy_wait_until(int64_t t) override { clock_.sleep_until(t); }
+  // Nothing can be shown: the text goes to standard error and the box answers as its Cancel or
+  // Escape button would, so that no retry loop can spin.
   int message_box(std::string_view text, int style, std::string_view caption) override {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());
-    int buttons = style & 7;
-    return buttons == 4 || buttons == 3 ? kYes
-           : buttons == 2               ? kAbort
-           : buttons == 5               ? kRetry
-                                        : kOk;
+    return detail::unshown_box_answer(style);
   }
   bool start_program(const std::string& host_path) override { return spawn_program(host_path); }
   SoundDevice& sound() override { return sound_; }

@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/backend.h"
 #include "platform/forms.h"
+#include "platform/internal.h"
 #include "platform/media.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
@@ -672,6 +673,25 @@ TEST(PlatformTimers, InputDuringABusyWaitIsKeptForLater) {
     expected.push_back("1050 busy handler ends");
     if (!with_do_events) expected.insert(expected.end(), click.begin(), click.end());
     EXPECT_EQ(trace_notes(trace, true), expected);
+  }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// A box that nothing can show (the plain real-time side, a failed system box) answers as its
+// Cancel or Escape button would, so that a loop asking again ("Inserez le Cd") cannot spin.
+TEST(MessageBoxes, ABoxThatCannotBeShownAnswersAsItsCancelButton) {
+  const std::pair<int, int> cases[] = {
+      {0, kOk}, {1 + 48, kCancel}, {2, kAbort}, {3, kCancel}, {4 + 32, kNo}, {5, kCancel},
+  };
+  auto side = make_realtime_backend(ProgramOptions{});
+  for (auto [style, answer] : cases) {
+    EXPECT_EQ(detail::unshown_box_answer(style), answer) << style;
+    EXPECT_EQ(side->message_box("Inserez le Cd", style, "L'Orvandesse"), answer) << style;
   }
 }
 
