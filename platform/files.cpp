@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -142,31 +143,62 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
-bool write_host_atomically(const std::string& host, const void* data, size_t size,
-                           mode_t mode = 0644) {
+// A write that failed says on standard error which file and why; the game itself only tells
+// the player, when it tells anything.
+void report_write_failure(std::string_view windows_path, const std::string& why) {
+  std::fprintf(stderr, "cannot write %.*s: %s\n", static_cast<int>(windows_path.size()),
+               windows_path.data(), why.c_str());
+}
+
+// The host path a write goes to, or nothing (said on standard error).
+std::optional<std::string> write_target(std::string_view windows_path) {
+  auto h = host_path(windows_path, true);
+  if (!h) {
+    report_write_failure(windows_path, "its drive or folder does not exist on the machine");
+    return std::nullopt;
+  }
+  if (is_dir(*h)) {
+    report_write_failure(windows_path, "a folder of that name is in the way");
+    return std::nullopt;
+  }
+  return h;
+}
+
+// Writes beside the target and renames over it. The temporary file has one fixed name per
+// target, so that one left by an interrupted run is taken up by the next write, not piled up.
+bool write_host_atomically(std::string_view windows_path, const std::string& host, const void* data,
+                           size_t size, mode_t mode = 0644) {
   size_t slash = host.rfind('/');
   std::string dir = host.substr(0, slash);
-  std::string tmp = dir + "/." + host.substr(slash + 1) + ".tmp" + std::to_string(::getpid());
+  std::string tmp = dir + "/." + host.substr(slash + 1) + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    report_write_failure(windows_path, std::strerror(errno));
+    return false;
+  }
   const char* p = static_cast<const char*>(data);
   size_t left = size;
-  bool ok = true;
-  while (left > 0) {
+  int error = 0;
+  while (left > 0 && error == 0) {
     ssize_t n = ::write(fd, p, left);
     if (n <= 0) {
-      ok = false;
-      break;
+      error = n < 0 ? errno : ENOSPC;
+    } else {
+      p += n;
+      left -= static_cast<size_t>(n);
     }
-    p += n;
-    left -= static_cast<size_t>(n);
   }
-  if (ok && ::fchmod(fd, mode) != 0) ok = false;  // the umask must not drop a program's x bits
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmp.c_str(), host.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  // The umask must not drop a program's x bits.
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(tmp.c_str(), host.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(tmp.c_str());
+    report_write_failure(windows_path, std::strerror(error));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -302,9 +334,8 @@ std::optional<std::vector<std::string>> read_file_lines(std::string_view windows
 }
 
 bool write_file_bytes(std::string_view windows_path, const std::vector<uint8_t>& bytes) {
-  auto h = host_path(windows_path, true);
-  if (!h || is_dir(*h)) return false;
-  if (!write_host_atomically(*h, bytes.data(), bytes.size())) return false;
+  auto h = write_target(windows_path);
+  if (!h || !write_host_atomically(windows_path, *h, bytes.data(), bytes.size())) return false;
   trace::line("write", trace::quote(windows_path));
   return true;
 }
@@ -317,8 +348,7 @@ bool write_file_text(std::string_view windows_path, std::string_view utf8_text) 
 TextFileWriter::~TextFileWriter() = default;
 
 bool TextFileWriter::open(std::string_view windows_path) {
-  auto h = host_path(windows_path, true);
-  open_ = h.has_value() && !is_dir(*h);
+  open_ = write_target(windows_path).has_value();
   windows_path_ = windows_path;
   content_.clear();
   return open_;
@@ -358,13 +388,13 @@ bool TextFileReader::read_line(std::string& line) {
 bool copy_file(std::string_view source, std::string_view target) {
   auto bytes = read_file_bytes(source);
   if (!bytes) return false;
-  auto h = host_path(target, true);
-  if (!h || is_dir(*h)) return false;
+  auto h = write_target(target);
+  if (!h) return false;
   // A copy keeps the source's permissions, so a copied program can still be started.
   struct stat st;
   mode_t mode = 0644;
   if (auto src = host_path(source); src && ::stat(src->c_str(), &st) == 0) mode = st.st_mode & 0777;
-  if (!write_host_atomically(*h, bytes->data(), bytes->size(), mode)) return false;
+  if (!write_host_atomically(target, *h, bytes->data(), bytes->size(), mode)) return false;
   trace::line("copy", trace::quote(source) + " " + trace::quote(target));
   return true;
 }

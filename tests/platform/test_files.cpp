@@ -182,16 +182,40 @@ TEST_F(PlatformFiles, AFailedWriteLeavesThePreviousFileIntactAndNoTemporaryFile)
     SCOPED_TRACE(w.name);
     machine.write("C:\\Jeu\\save.txt", "previous game");
     bool written_existing, written_new;
+    ::testing::internal::CaptureStderr();
     {
       FileSizeLimit full_disk(4096);
       written_existing = w.write("C:\\Jeu\\save.txt");
       written_new = w.write("C:\\Jeu\\fresh.txt");
     }
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(written_existing);
     EXPECT_FALSE(written_new);
+    // Standard error names each file and why it could not be written.
+    EXPECT_NE(said.find("cannot write C:\\Jeu\\save.txt: File too large\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("cannot write C:\\Jeu\\fresh.txt: File too large\n"), std::string::npos)
+        << said;
     EXPECT_EQ(machine.read("C:\\Jeu\\save.txt"), "previous game");
     EXPECT_EQ(host_entries("C:\\Jeu"), (std::set<std::string>{"big.txt", "save.txt"}));
   }
+  // A write that a killed run left half done leaves one temporary file, which the next write of
+  // the same file takes up instead of adding another.
+  machine.write("C:\\Jeu\\.save.txt.tmp", "half a game");
+  EXPECT_TRUE(write_file_text("C:\\Jeu\\save.txt", "whole game"));
+  EXPECT_EQ(machine.read("C:\\Jeu\\save.txt"), "whole game");
+  EXPECT_EQ(host_entries("C:\\Jeu"), (std::set<std::string>{"big.txt", "save.txt"}));
+  // Nowhere to write: said too.
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(write_file_text("C:\\Absent\\save.txt", "x"));
+  EXPECT_FALSE(write_file_text("C:\\Jeu", "x"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot write C:\\Absent\\save.txt: its drive or folder does not exist"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("cannot write C:\\Jeu: a folder of that name is in the way"),
+            std::string::npos)
+      << said;
   // The same writes succeed with room on the disk.
   EXPECT_TRUE(write_file_text("C:\\Jeu\\save.txt", big));
   EXPECT_EQ(machine.read("C:\\Jeu\\save.txt"), big);
