@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh machine, writes the demo machine folder and runs the game on it.
-# Extra arguments go to the game (for example --window).
+# The folder is written only when it is missing or the demo generator's version changed, so that
+# the player's saves and progress in it stay; --fresh writes it anew. Other arguments go to the
+# game (for example --window).
+# ORV_DEMO_ROOT names another demo folder; ORV_BUILD_DIR uses a build already made (tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake --preset release
-cmake --build --preset release -j "$(nproc)"
-root="$PWD/demo-machine"
-build/release/tools/orv_make_demo --ready "$root" build/release/orvandesse build/release/kivet
-exec build/release/orvandesse --root "$root" "$@"
+fresh=0
+args=()
+for a in "$@"; do
+  if [[ "$a" == "--fresh" ]]; then fresh=1; else args+=("$a"); fi
+done
+build="${ORV_BUILD_DIR:-}"
+if [[ -z "$build" ]]; then
+  tools/setup.sh
+  cmake --preset release
+  cmake --build --preset release -j "$(nproc)"
+  build=build/release
+fi
+root="${ORV_DEMO_ROOT:-$PWD/demo-machine}"
+version="$("$build/tools/orv_make_demo" --version)"
+if ((fresh)) || [[ ! -d "$root" ]] || [[ "$(cat "$root/demo-version" 2>/dev/null)" != "$version" ]]; then
+  if ((fresh)); then rm -rf "$root"; fi
+  "$build/tools/orv_make_demo" --ready "$root" "$build/orvandesse" "$build/kivet"
+fi
+exec "$build/orvandesse" --root "$root" "${args[@]}"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -305,6 +306,42 @@ TEST(Walk, ANewGamePlaysItsOpeningAndEndsInTheLaboratory) {
     ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
   }
   EXPECT_NE(output.find("not built yet: start_game"), std::string::npos) << output;
+}
+
+// tools/play-demo.sh writes the demo machine only when it is missing or the generator's version
+// changed, so that a player's saves and progress stay; --fresh writes it anew.
+TEST(PlayDemo, KeepsThePlayersMachineUnlessFreshOrNewer) {
+  Machine place;
+  const std::string root = place.root() + "/demo";
+  const std::string script = std::string(ORV_SOURCE_DIR) + "/tools/play-demo.sh";
+  const auto play = [&](std::vector<std::string> args) {
+    std::vector<std::string> all = {"ORV_BUILD_DIR=" + std::string(ORV_BINARY_DIR),
+                                    "ORV_DEMO_ROOT=" + root, script};
+    all.insert(all.end(), args.begin(), args.end());
+    std::string output;
+    EXPECT_EQ(testing::run_program("/usr/bin/env", all, &output), 0) << output;
+  };
+  const std::string slot = root + "/c/ORVANDESSE/SAVE/savegame3";
+  const std::string temp = root + "/c/ORVANDESSE/SAVE/TempSave";
+  play({"--headless"});
+  ASSERT_TRUE(std::filesystem::exists(temp));
+  const std::string demo_temp = testing::read_host_file(temp);
+  std::ofstream(slot) << "the player's own game";
+  std::ofstream(temp) << "where the player stopped";
+
+  play({"--headless"});
+  EXPECT_EQ(testing::read_host_file(slot), "the player's own game");
+  EXPECT_EQ(testing::read_host_file(temp), "where the player stopped");
+
+  // A newer generator writes its files again; the player's slots are none of them.
+  std::ofstream(root + "/demo-version") << "0\n";
+  play({"--headless"});
+  EXPECT_EQ(testing::read_host_file(temp), demo_temp);
+  EXPECT_EQ(testing::read_host_file(slot), "the player's own game");
+
+  play({"--fresh", "--headless"});
+  EXPECT_FALSE(std::filesystem::exists(slot));
+  EXPECT_EQ(testing::read_host_file(temp), demo_temp);
 }
 
 }  // namespace
