@@ -57,7 +57,7 @@ Canvas face(const std::string& label, int frame, uint32_t skin) {
 
 // MARC smoking: (0) lights the cigarette, (2) draws on it, (3) and (4) the smoke rises.
 Canvas smoking(int step) {
-  Canvas c = face("Marcfume(" + std::to_string(step) + ")", 0, 0xFFB08868);
+  Canvas c = face("Marc smoking " + std::to_string(step), 0, 0xFFB08868);
   c.fill(58, 78, 22, 4, 0xFFF0F0F0);
   c.fill(78, 77, 4, 6, step == 0 ? 0xFFFFC020 : 0xFFE04010);
   for (int puff = 1; puff < step; ++puff)
@@ -75,7 +75,12 @@ Canvas exits_picture(int i) {
                             {false, true, false}, {false, false, true},  {true, true, false},
                             {true, false, true},  {false, true, true}};
   const Ways& ways = kWays[i];
-  Canvas c = panel(178, 183, 0xFF202830, 0xFF101418, "Tessera(" + std::to_string(i) + ")", 9);
+  std::string label = "exits:";
+  if (ways.forward) label += " ahead";
+  if (ways.left) label += " left";
+  if (ways.right) label += " right";
+  if (!ways.forward && !ways.left && !ways.right) label += " back";
+  Canvas c = panel(178, 183, 0xFF202830, 0xFF101418, label, 9);
   const uint32_t lit = 0xFFE0E060, unlit = 0xFF303828;
   c.fill(59, 22, 60, 42, ways.forward ? lit : unlit);
   c.fill(10, 66, 42, 58, ways.left ? lit : unlit);
@@ -93,7 +98,7 @@ Canvas floor_plan(int plan) {
   for (auto table : {orv::minimap_exact_table(), orv::minimap_contains_table()})
     for (const orv::MinimapRow& row : table)
       if (row.at.plan == plan) w = std::max(w, row.at.x + 40), h = std::max(h, row.at.y + 30);
-  Canvas c = panel(w, h, 0xFF284028, 0xFF142014, "Plano(" + std::to_string(plan) + ")", 10);
+  Canvas c = panel(w, h, 0xFF284028, 0xFF142014, "minimap " + std::to_string(plan), 10);
   const bool rooms = plan == 15 || plan == 17;
   for (auto table : {orv::minimap_exact_table(), orv::minimap_contains_table()})
     for (const orv::MinimapRow& row : table) {

@@ -129,12 +129,15 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
   c.gradient(s.top, s.bottom);
   // The viewport shows x 50..589, y 70..409 when centred: mark it, and write the name inside.
   c.frame(50, 70, 540, 340, 0xFF808080, 1);
-  c.text(70, 80, s.name, 28);
-  c.text(70, 120, std::string(s.place) + " - " + s.kind + " - turn > " + s.turn, 12, 0xFFC0C0C0);
+  // The scene's name sits on a plate of its own, drawn over the zones' outlines; a zone label
+  // that would fall under it goes to the zone's lower corner.
+  const int plate_x = 62, plate_y = 76, plate_w = 360, plate_h = 64;
   int i = 1;
   for (auto& z : s.zones) {
     c.frame(z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1, 0xFFFFD040, 3);
-    c.text(z.x1 + 6, z.y1 + 6, std::to_string(i++) + " > " + z.target, 11, 0xFFFFD040);
+    int label_y = z.y1 + 6;
+    if (z.x1 + 6 < plate_x + plate_w && label_y < plate_y + plate_h) label_y = z.y2 - 22;
+    c.text(z.x1 + 6, label_y, std::to_string(i++) + " > " + z.target, 11, 0xFFFFD040);
   }
   for (const UseMark& u : kUseMarks) {
     if (std::string(u.scene) != s.name) continue;
@@ -142,6 +145,10 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
     c.text(u.x1 + 4, u.y1 + 4, u.label, 10, 0xFF60E0E0);
   }
   c.text(70, 385, s.note, 11, 0xFF80E0FF);
+  c.fill(plate_x, plate_y, plate_w, plate_h, 0xFF101010);
+  c.frame(plate_x, plate_y, plate_w, plate_h, 0xFF808080, 1);
+  c.text(70, 80, s.name, 28);
+  c.text(70, 120, std::string(s.place) + " - " + s.kind + " - turn > " + s.turn, 12, 0xFFC0C0C0);
   return plat::encode_bmp(c.image);
 }
 

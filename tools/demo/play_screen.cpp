@@ -27,11 +27,11 @@ Canvas icon_bar(int lit) {
     int x1, y1, x2, y2;
     const char* label;
   };
-  const Box boxes[] = {{22, 18, 85, 60, "objets"},
-                       {121, 15, 185, 60, "labo"},
-                       {29, 68, 82, 120, "carnet"},
+  const Box boxes[] = {{22, 18, 85, 60, "objects"},
+                       {121, 15, 185, 60, "lab"},
+                       {29, 68, 82, 120, "notes"},
                        {135, 70, 180, 120, "menu"}};
-  Canvas c = panel(216, 135, 0xFF302818, 0xFF181008, "Ikones(" + std::to_string(lit) + ")", 7);
+  Canvas c = panel(216, 135, 0xFF302818, 0xFF181008, "icon bar", 7);
   for (int i = 0; i < 4; ++i) {
     const Box& b = boxes[i];
     bool on = lit == i + 1;
@@ -43,7 +43,10 @@ Canvas icon_bar(int lit) {
 }
 
 Canvas meter_frame(int i) {
-  Canvas c = panel(223, 131, 0xFF300808, 0xFF100000, "Image2(" + std::to_string(i) + ")");
+  Canvas c = panel(223, 131, 0xFF300808, 0xFF100000,
+                   i == 0    ? std::string("danger: safe")
+                   : i == 18 ? std::string("danger: death")
+                             : "danger " + std::to_string(i) + "/18");
   c.frame(12, 60, 199, 30, 0xFFC08080, 2);
   c.fill(14, 62, 195 * i / 18, 26, 0xFFE03020);
   return c;
@@ -63,9 +66,9 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
 
   // Portraits (their frames are drawn with the other living parts, in aids.cpp): death and the
   // empty frame.
-  write_bmp(m, "Thanatos", panel(98, 120, 0xFF000000, 0xFF200000, "Thanatos"));
+  write_bmp(m, "Thanatos", panel(98, 120, 0xFF000000, 0xFF200000, "death"));
   {
-    Canvas empty = panel(98, 120, 0xFF202020, 0xFF080808, "Image7");
+    Canvas empty = panel(98, 120, 0xFF202020, 0xFF080808, "no one");
     empty.text(34, 36, "?", 36, 0xFFE0C080);
     write_bmp(m, "Image7", empty);
   }
@@ -74,7 +77,7 @@ void write_play_screen(const Machine& m, const std::string&, const std::string&)
   for (int i = 4; i <= 7; ++i) {
     bool left = i <= 5;
     Canvas c = panel(left ? 103 : 106, left ? 105 : 99, 0xFF404860, 0xFF202430,
-                     "Image6(" + std::to_string(i) + ")", 8);
+                     left ? "turn left" : "turn right", 8);
     c.text(left ? 20 : 30, 36, left ? "<<" : ">>", 24, 0xFFFFE080);
     write_bmp(m, "Image6_" + std::to_string(i), c);
   }

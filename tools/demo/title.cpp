@@ -86,7 +86,6 @@ void write_title_window(const Machine& m) {
     lit.gradient(0xFF604010, 0xFF201000);
     lit.frame(e.x1 - kHighlightLeft, e.y1 - e.top, e.x2 - e.x1 + 1, e.y2 - e.y1 + 1, kLit, 2);
     lit.text(e.x1 - kHighlightLeft + 12, e.y1 - e.top + 12, e.label, 16, kLit);
-    lit.text(4, 2, "Image3(" + std::to_string(i) + ")", 7, kDim);
     write_bmp(m, kIntrod + "Image3_" + std::to_string(i) + ".bmp", lit);
   }
   // The save entry, shown at (196, 433) over a running game, covers the introduction entry;
