@@ -2,6 +2,7 @@
 // writer of the demo generator.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +36,8 @@ inline std::vector<uint8_t> picture_file(const uint8_t* data, size_t size) {
 
 // The input that stands for a whole picture file.
 inline std::vector<uint8_t> picture_input(const std::vector<uint8_t>& file) {
-  std::vector<uint8_t> input = {kPictureAsIs};
-  input.insert(input.end(), file.begin(), file.end());
+  std::vector<uint8_t> input(file.size() + 1, kPictureAsIs);
+  std::copy(file.begin(), file.end(), input.begin() + 1);
   return input;
 }
 
