@@ -86,7 +86,8 @@ void step_into(int zone, const std::string& sound) {
 std::string zone_sound(int zone) {
   if (zone < 1 || zone >= static_cast<int>(g.zone_sounds.size())) return {};
   const std::string& sound = g.zone_sounds[zone];
-  if (plat::starts_with(sound, "0")) return {};
+  // No sound, as for the turn sound: "0" (or anything that begins with it), or nothing at all.
+  if (sound.empty() || plat::starts_with(sound, "0")) return {};
   return g.install_dir + "sound\\" + sound;
 }
 

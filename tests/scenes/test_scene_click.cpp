@@ -106,7 +106,8 @@ class SceneClick : public testing::PlayScreenTest {
     write_scene(machine, "HALL", "+",
                 {{100, 100, 200, 150, "ROOM", "pas.wav"},
                  {300, 200, 500, 400, "CELLAR", "0"},
-                 {400, 300, 600, 450, "ATTIC", "0pas.wav"}});
+                 {400, 300, 600, 450, "ATTIC", "0pas.wav"},
+                 {20, 300, 80, 350, "CELLAR", ""}});
     for (const char* name : {"ROOM", "CELLAR", "ATTIC"})
       write_scene(machine, name, "+", {{0, 0, 10, 10, "HALL", "0"}});
     write_scene(machine, "VOID", "*");
@@ -155,12 +156,14 @@ TEST_F(SceneClick, TheStepShowsTheTargetSceneAndThenPlaysTheZoneSound) {
   ASSERT_TRUE(traced(kSteps)) << plat::trace::captured();
   EXPECT_LT(position(kRoomPicture), position(kSteps));
 
-  // "0", or any sound text beginning with it, is no sound.
+  // "0", any sound text beginning with it, and an empty line are no sound (as for the turn
+  // sound), not the system's default sound.
   struct Silent {
     float x, y;
     const char* scene;
   };
-  for (const Silent& c : {Silent{450, 350, "CELLAR"}, Silent{550, 420, "ATTIC"}}) {
+  for (const Silent& c :
+       {Silent{450, 350, "CELLAR"}, Silent{550, 420, "ATTIC"}, Silent{50, 320, "CELLAR"}}) {
     enter("HALL");
     plat::trace::clear_captured();
     scene_click(1, kLeft, 0, c.x, c.y);
@@ -170,6 +173,7 @@ TEST_F(SceneClick, TheStepShowsTheTargetSceneAndThenPlaysTheZoneSound) {
   enter("HALL");
   EXPECT_EQ(zone_sound(1), "C:\\ORVANDESSE\\sound\\pas.wav");
   EXPECT_EQ(zone_sound(3), "");
+  EXPECT_EQ(zone_sound(4), "");
   EXPECT_EQ(zone_sound(11), "");
 }
 
