@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/app.h"
 #include "platform/desktop.h"
+#include "platform/desktop/desktop_side.h"
 #include "platform/forms.h"
 #include "tests/fixtures.h"
 #include "tests/platform/x_screen.h"
@@ -153,6 +155,22 @@ TEST(DesktopEdges, NoDisplayEndsWithOneLine) {
       << output;
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
   EXPECT_EQ(output.find("Inserez"), std::string::npos) << output;
+}
+
+// With no sound device the game says so in one line, not in the sound libraries' pages.
+TEST(DesktopEdges, NoSoundDeviceIsOneLine) {
+  const std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);  // no sound card here: ALSA says why at length
+  ProgramOptions options;
+  desktop::AudioOutput audio(options);
+  ::testing::internal::CaptureStderr();
+  const bool opened = audio.ready();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", before.empty() ? "dummy" : before.c_str(), 1);
+  if (opened) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("no sound device (", 0), 0u) << said;
+  EXPECT_NE(said.find("): the game plays silently\n"), std::string::npos) << said;
 }
 
 }  // namespace
