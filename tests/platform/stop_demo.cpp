@@ -12,6 +12,10 @@
 #include "platform/media.h"
 #include "tools/writers/media.h"
 
+// The window and sound libraries keep allocations past their shutdown: under the sanitizers the
+// leak check is off for this program, as for the desktop tests.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 std::string g_state;
