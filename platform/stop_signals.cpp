@@ -2,12 +2,16 @@
 // signal, and the event loop, the waits and the message boxes end the program when they see it.
 // A program that cannot look (inside the system's own message box) is ended by force a second
 // later by a watchdog thread.
+#include <dirent.h>
 #include <semaphore.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -28,6 +32,36 @@ extern "C" void on_stop_signal(int signal) {
   sem_post(&g_wake);  // async-signal-safe
 }
 
+// The children that belong to this run's own session: the system's message box runs in one (it
+// would stay on the screen without its program). Programs the game started have a session of
+// their own and are left alone.
+void end_own_children() {
+  const pid_t self = getpid();
+  const pid_t session = getsid(0);
+  DIR* proc = opendir("/proc");
+  if (!proc) return;
+  while (dirent* entry = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
+    if (pid <= 0) continue;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    std::FILE* stat = std::fopen(path, "r");
+    if (!stat) continue;
+    // pid (name) state ppid pgrp session: the name may hold blanks, so read past its ')'.
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    const char* after = read ? std::strrchr(line, ')') : nullptr;
+    int parent = 0, group = 0, its_session = 0;
+    char state = 0;
+    if (!after ||
+        std::sscanf(after + 1, " %c %d %d %d", &state, &parent, &group, &its_session) != 4)
+      continue;
+    if (parent == self && its_session == session) kill(pid, SIGKILL);
+  }
+  closedir(proc);
+}
+
 void watch() {
   while (sem_wait(&g_wake) != 0 && errno == EINTR) {
   }
@@ -40,6 +74,7 @@ void watch() {
     if (sem_timedwait(&g_wake, &until) != 0 && errno == ETIMEDOUT) break;
   }
   if (g_run_over) return;
+  end_own_children();
   static const char kMessage[] = "ended by a signal\n";
   (void)!write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
   _exit(128 + g_signal);

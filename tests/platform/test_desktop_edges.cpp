@@ -3,6 +3,7 @@
 #ifdef ORV_DESKTOP_TESTS
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,12 +105,26 @@ bool wait_ready(const Child& child) {
   return seen.find("ready") != std::string::npos;
 }
 
+// Whether everything that held the program's output is gone within `ms` (the pipe reaches its
+// end): no process of its own, such as the system's message box, outlives it.
+bool output_closes(int fd, int ms) {
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < until) {
+    pollfd wait{fd, POLLIN, 0};
+    if (poll(&wait, 1, 50) <= 0) continue;
+    char buffer[256];
+    if (read(fd, buffer, sizeof buffer) <= 0) return true;
+  }
+  return false;
+}
+
 // The exit status, or -1 when the program was still running after `ms` (it is then killed).
 int wait_exit(const Child& child, int ms) {
   const auto until = Clock::now() + std::chrono::milliseconds(ms);
   int status = 0;
   while (Clock::now() < until) {
     if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      EXPECT_TRUE(output_closes(child.out, 2000)) << "a process of the program outlived it";
       close(child.out);
       return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     }
