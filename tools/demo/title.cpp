@@ -121,7 +121,6 @@ void write_title_window(const Machine& m) {
 const char* const kNames[] = {"Marie", "Alice", "Paul", "Marc"};
 const int kShapeLeft[] = {105, 265, 423, 582};
 const int kKnobLeft[] = {200, 360, 520, 680};
-const int kYellow[][2] = {{121, 26}, {288, 25}, {444, 24}, {598, 22}};
 const char* const kSliders[] = {"Dextérité", "Perception", "Chance"};
 const int kTrackTop[] = {162, 256, 354};  // the knob's top at five bonus points
 const int kTrackBottom[] = {238, 334, 430};
