@@ -62,10 +62,10 @@ class Game : public plat::Form {
   Label Label1;             // its status line
   ControlArray<Label> ord;  // (0..2) its menu entries
   Image NgmFire;
-  Image Image9;
-  Shape Shape1;                // the hover hint square
+  Image Image9;                // the information centre's presenter
+  Shape Shape1;                // the hover hint circle
   Image Image5;                // the police scene's blinking picture
-  ControlArray<Image> Ani;     // (0..4)
+  ControlArray<Image> Ani;     // (0) the Cheval Blanc sprite shown, (1..4) its pictures
   ControlArray<Image> Bfly;    // (0..9)
   ControlArray<Image> Mouche;  // (0..7)
 

@@ -156,11 +156,15 @@ void Game::design() {
   NgmFire.move(114, 141);
   NgmFire.set_visible(false);
   Image9.set_visible(false);
-  Shape1.move(0, 0, 40, 40);
-  Shape1.border_color = plat::rgb(255, 255, 0);
+  // The hover hint: a circle drawn over the scene with the pen's colours combined.
+  Shape1.move(0, 0, 240, 240);
+  Shape1.shape = plat::kCircle;
+  Shape1.border_color = plat::rgb(255, 192, 128);
+  Shape1.draw_mode = plat::kXorPen;
   Shape1.set_visible(false);
   Image5.set_visible(false);
   hide_all(Ani);
+  Ani(0).move(266, 100);  // the Cheval Blanc sprite, sized to each of its pictures
   hide_all(Bfly);
   hide_all(Mouche);
 

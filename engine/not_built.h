@@ -9,7 +9,7 @@
 namespace orv {
 
 // Notes that `routine`, not built yet, was reached: the first time in a run it is named on
-// standard error ("not built yet: hades") and added to the list below. Not in the trace.
+// standard error ("not built yet: jump_carte") and added to the list below. Not in the trace.
 void not_built_yet(const char* routine);
 
 // The routines not built yet that this run reached, each once, in the order first reached.

@@ -15,11 +15,11 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/later.h"
-#include "objects/later.h"
+#include "objects/animations.h"
 #include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/text.h"
-#include "scenes/later.h"
+#include "scenes/zoom_arrivals.h"
 #include "story/later.h"
 #include "story/video.h"
 

@@ -9,7 +9,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "scenes/exits_minimap.h"
-#include "scenes/later.h"
 #include "scenes/overrides.h"
 
 namespace orv {

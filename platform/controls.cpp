@@ -344,9 +344,29 @@ void Shape::reset() {
   bordered = true;
   border_color = rgb(0, 0, 0);
   border_width = 1;
+  draw_mode = kCopyPen;
 }
 
 void Shape::draw(Surface& target, const Rect& clip, int x, int y) const {
+  if (draw_mode == kCopyPen) {
+    draw_copied(target, clip, x, y);
+    return;
+  }
+  // Drawn once into a mask of its own size, so that every pixel of it meets the pixel below
+  // exactly once, however its border and fill overlap.
+  const Rect area = Rect{x, y, width(), height()}.intersect(clip).intersect(target.bounds());
+  if (area.empty()) return;
+  OwnedSurface mask(width(), height(), 0);
+  draw_copied(mask.view, mask.view.bounds(), 0, 0);
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const uint32_t* m = mask.view.row(row - y);
+    uint32_t* d = target.row(row);
+    for (int col = area.x; col < area.x + area.w; ++col)
+      if (const uint32_t pen = m[col - x]; pen >> 24) d[col] = pen_result(d[col], pen, draw_mode);
+  }
+}
+
+void Shape::draw_copied(Surface& target, const Rect& clip, int x, int y) const {
   Rect r{x, y, width(), height()};
   if (shape == kSquare || shape == kCircle || shape == kRoundedSquare) {
     int side = std::min(r.w, r.h);

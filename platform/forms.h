@@ -78,25 +78,6 @@ enum PointerKind {
   kPointerHourglass = 11,
   kPointerCustom = 99
 };
-// Drawing modes of picture boxes.
-enum DrawMode {
-  kBlackness = 1,
-  kNotMergePen = 2,
-  kMaskNotPen = 3,
-  kNotCopyPen = 4,
-  kMaskPenNot = 5,
-  kInvert = 6,
-  kXorPen = 7,
-  kNotMaskPen = 8,
-  kMaskPen = 9,
-  kNotXorPen = 10,
-  kNop = 11,
-  kMergeNotPen = 12,
-  kCopyPen = 13,
-  kMergePenNot = 14,
-  kMergePen = 15,
-  kWhiteness = 16,
-};
 
 // Pointer event handlers: button, shift mask, X and Y in pixels of the control.
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
@@ -443,10 +424,16 @@ class Shape : public Control {
   bool bordered = true;
   uint32_t border_color = rgb(0, 0, 0);
   int border_width = 1;
+  // How its pixels meet what lies below: kCopyPen covers it, kXorPen combines the colours (drawn
+  // twice over the same place, it leaves no trace).
+  int draw_mode = kCopyPen;
   void reset() override;
   void draw(Surface& target, const Rect& clip, int x, int y) const override;
   // Property changes after construction repaint through this.
   void update() { changed(); }
+
+ private:
+  void draw_copied(Surface& target, const Rect& clip, int x, int y) const;
 };
 
 // A line between two points of its container.

@@ -49,58 +49,7 @@ OwnedSurface& PictureBox::surface() {
 }
 
 void PictureBox::apply_raster(uint32_t* px, uint32_t pen) const {
-  uint32_t d = *px & 0xFFFFFF, p = color_to_pixel(pen) & 0xFFFFFF, r = d;
-  switch (draw_mode) {
-    case kBlackness:
-      r = 0;
-      break;
-    case kNotMergePen:
-      r = ~(d | p);
-      break;
-    case kMaskNotPen:
-      r = d & ~p;
-      break;
-    case kNotCopyPen:
-      r = ~p;
-      break;
-    case kMaskPenNot:
-      r = p & ~d;
-      break;
-    case kInvert:
-      r = ~d;
-      break;
-    case kXorPen:
-      r = d ^ p;
-      break;
-    case kNotMaskPen:
-      r = ~(d & p);
-      break;
-    case kMaskPen:
-      r = d & p;
-      break;
-    case kNotXorPen:
-      r = ~(d ^ p);
-      break;
-    case kNop:
-      r = d;
-      break;
-    case kMergeNotPen:
-      r = d | ~p;
-      break;
-    case kMergePenNot:
-      r = p | ~d;
-      break;
-    case kMergePen:
-      r = d | p;
-      break;
-    case kWhiteness:
-      r = 0xFFFFFF;
-      break;
-    default:
-      r = p;
-      break;
-  }
-  *px = 0xFF000000u | (r & 0xFFFFFF);
+  *px = pen_result(*px, color_to_pixel(pen), draw_mode);
 }
 
 void PictureBox::drawn() const {

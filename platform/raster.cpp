@@ -108,4 +108,59 @@ void draw_ellipse(Surface& s, const Rect& clip, const Rect& r, bool fill, uint32
   }
 }
 
+uint32_t pen_result(uint32_t dst, uint32_t pen, int mode) {
+  uint32_t d = dst & 0xFFFFFF, p = pen & 0xFFFFFF, r = d;
+  switch (mode) {
+    case kBlackness:
+      r = 0;
+      break;
+    case kNotMergePen:
+      r = ~(d | p);
+      break;
+    case kMaskNotPen:
+      r = d & ~p;
+      break;
+    case kNotCopyPen:
+      r = ~p;
+      break;
+    case kMaskPenNot:
+      r = p & ~d;
+      break;
+    case kInvert:
+      r = ~d;
+      break;
+    case kXorPen:
+      r = d ^ p;
+      break;
+    case kNotMaskPen:
+      r = ~(d & p);
+      break;
+    case kMaskPen:
+      r = d & p;
+      break;
+    case kNotXorPen:
+      r = ~(d ^ p);
+      break;
+    case kNop:
+      r = d;
+      break;
+    case kMergeNotPen:
+      r = d | ~p;
+      break;
+    case kMergePenNot:
+      r = p | ~d;
+      break;
+    case kMergePen:
+      r = d | p;
+      break;
+    case kWhiteness:
+      r = 0xFFFFFF;
+      break;
+    default:
+      r = p;
+      break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+
 }  // namespace plat

@@ -29,5 +29,7 @@ void draw_rect_outline(Surface& s, const Rect& clip, const Rect& r, int width, u
 // pixels thick with `border_px` when `border`.
 void draw_ellipse(Surface& s, const Rect& clip, const Rect& r, bool fill, uint32_t fill_px,
                   bool border, uint32_t border_px, int border_width);
+// The pixel that a pen pixel leaves on `dst` in drawing mode `mode` (DrawMode); opaque.
+uint32_t pen_result(uint32_t dst, uint32_t pen, int mode);
 
 }  // namespace plat

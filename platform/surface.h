@@ -8,6 +8,26 @@
 
 namespace plat {
 
+// Drawing modes of picture boxes and shapes: how a pen's pixel meets the pixel below.
+enum DrawMode {
+  kBlackness = 1,
+  kNotMergePen = 2,
+  kMaskNotPen = 3,
+  kNotCopyPen = 4,
+  kMaskPenNot = 5,
+  kInvert = 6,
+  kXorPen = 7,
+  kNotMaskPen = 8,
+  kMaskPen = 9,
+  kNotXorPen = 10,
+  kNop = 11,
+  kMergeNotPen = 12,
+  kCopyPen = 13,
+  kMergePenNot = 14,
+  kMergePen = 15,
+  kWhiteness = 16,
+};
+
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
   bool empty() const { return w <= 0 || h <= 0; }

@@ -14,7 +14,7 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/exits_minimap.h"
-#include "scenes/later.h"
+#include "scenes/danger_meter.h"
 #include "story/later.h"
 
 namespace orv {

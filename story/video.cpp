@@ -22,11 +22,11 @@
 #include "flow/introd.h"
 #include "flow/later.h"
 #include "flow/save_game.h"
+#include "objects/animations.h"
 #include "objects/later.h"
 #include "objects/pickups.h"
 #include "platform/app.h"
 #include "scenes/exits_minimap.h"
-#include "scenes/later.h"
 #include "story/later.h"
 
 namespace orv {

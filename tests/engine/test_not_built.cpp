@@ -7,7 +7,6 @@
 
 #include "engine/later.h"
 #include "engine/not_built.h"
-#include "scenes/later.h"
 #include "story/later.h"
 
 namespace orv {
@@ -16,15 +15,15 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  zooming();
+  jump_carte();
   pj_talk();
-  zooming();
+  jump_carte();
   int16_t refused = -1;
   get_event(1, refused);
   EXPECT_EQ(refused, 0) << "an empty place keeps its answer";
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: zooming\nnot built yet: pj_talk\nnot built yet: get_event\n");
-  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"zooming", "pj_talk", "get_event"}));
+            "not built yet: jump_carte\nnot built yet: pj_talk\nnot built yet: get_event\n");
+  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"jump_carte", "pj_talk", "get_event"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();

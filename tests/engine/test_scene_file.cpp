@@ -23,8 +23,8 @@ using Calls = std::vector<std::string>;
 
 // In the castle every scene read with its zones shows an exits indicator (the place's default).
 const std::string kPlace = "D:\\OZMIRE\\CHATEAU\\";
-// The scene rules as a read reaches them: the override rules, whose first row asks for the
-// danger meter's target (still to come), then the exits indicator.
+// The scene rules as a read reaches them: the override rules, whose first row shows the danger
+// meter with its target, then the exits indicator.
 const Calls kRules = {"hades", "app_dir"};
 
 class Txtopen : public ::testing::Test {
@@ -48,11 +48,13 @@ class Txtopen : public ::testing::Test {
     return read_existing(name);
   }
   // What txtopen played ("play PATH FLAGS", from the trace), then the scene rules it reached:
-  // the routines still to come, then "app_dir" when the exits indicator was set.
+  // the routines still to come, "hades" when the danger meter was shown and "app_dir" when the
+  // exits indicator was set.
   Calls read_existing(const std::string& name) {
     Game& w = game();
     w.Tessera.for_each([](int i, Image& t) { t.set_picture(indicator_picture(i)); });
     w.ImagDir.set_picture(nullptr);
+    w.Deathplan.set_visible(false);
     clear_reached_unbuilt();
     plat::trace::clear_captured();
     plat::trace::capture(true);
@@ -62,6 +64,7 @@ class Txtopen : public ::testing::Test {
     for (const std::string& event : testing::trace_events(plat::trace::captured()))
       if (event.starts_with("sound ")) calls.push_back("play " + played(event));
     for (const std::string& routine : reached_unbuilt()) calls.push_back(routine);
+    if (w.Deathplan.visible()) calls.push_back("hades");
     if (w.ImagDir.picture()) calls.push_back("app_dir");
     return calls;
   }

@@ -129,7 +129,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       {10, "FINC5A", 250, 280, "app_gardien"},
   };
   // How each sequence shows that it began: the routines still to come by their names, the videos
-  // by their flags.
+  // by their flags, the tomb by the place below it where it leads.
   auto reached = [](const char* routine) {
     const std::vector<std::string>& all = reached_unbuilt();
     return std::find(all.begin(), all.end(), routine) != all.end();
@@ -138,7 +138,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
     const char* routine;
     std::function<bool()> began;
   } sequences[] = {
-      {"tombe_open", [&] { return reached("tombe_open"); }},
+      {"tombe_open", [] { return g.place_dir == g.disc_dir + "archer\\"; }},
       {"video_water", [] { return game().water_object != 0; }},
       {"video_sallein", [] { return game().playing_salle_in == -1; }},
       {"game_end_faux", [&] { return reached("game_end_faux"); }},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,13 +119,13 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
                       R"(state scene_names(1) "LABO2")", R"(state previous_scene "LABO1")"}))
       << text;
 
-  // The danger meter's targets are still to come: every descriptor read with zones reaches them
-  // (the override rules' first row), and the run names them once on its standard error.
-  size_t named = 0;
-  for (size_t at = output.find("not built yet: hades\n"); at != std::string::npos;
-       at = output.find("not built yet: hades\n", at + 1))
-    ++named;
-  EXPECT_EQ(named, 1u) << output;
+  // A routine still to come that the walk reaches is named once on the standard error.
+  std::vector<std::string> named;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("not built yet: ")) named.push_back(line);
+  for (const std::string& line : named)
+    EXPECT_EQ(std::count(named.begin(), named.end(), line), 1) << line;
 }
 
 // The demo's ready start (the README's play command) opens on the play screen in the house

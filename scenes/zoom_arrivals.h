@@ -1,0 +1,14 @@
+// The zoom arrivals: for the listed steps from one photograph to a closer view of the same spot,
+// the old picture zooms in towards its centre before the new one shows (zzz). The steps are pairs
+// (new scene, previous scene) in two tables, one for the scenes shown in the strip and one for
+// the pan scenes; the same two scenes taken the other way change the picture at once.
+#pragma once
+
+namespace orv {
+
+// Called by picload for scenes of kind "+", "/" and "*", before their pictures are loaded.
+void zooming();
+// Called by picload for pan scenes (kind "-"), before their slide-in.
+void zooming1();
+
+}  // namespace orv
