@@ -558,6 +558,58 @@ TEST(PlatformDrawing, TextIsDrawnInItsOwnColour) {
   }
 }
 
+// A shape drawn with the xor pen combines its colour with what lies below it, once per pixel
+// wherever its border lines meet; two such shapes over the same place leave no trace.
+TEST(PlatformDrawing, AnXorShapeCombinesItsColourWithThePixelsBelow) {
+  class Shapes : public Form {
+   public:
+    Shapes()
+        : Form("Shapes"),
+          Board(*this, "Board"),
+          Ring(*this, "Ring", -1, &Board),
+          Frame(*this, "Frame", -1, &Board),
+          Again(*this, "Again", -1, &Board) {}
+    void Form_Load() override {
+      Board.move(0, 0, 300, 200);
+      Board.set_back_color(rgb(40, 80, 120));
+      Ring.shape = kCircle;
+      Ring.move(10, 10, 100, 100);
+      Frame.move(150, 10, 100, 60);
+      Frame.border_width = 3;
+      Again.move(150, 10, 100, 60);
+      Again.border_width = 3;
+      for (Shape* s : {&Ring, &Frame, &Again}) {
+        s->border_color = rgb(255, 192, 128);
+        s->draw_mode = kXorPen;
+      }
+      show();
+    }
+    PictureBox Board;
+    Shape Ring, Frame, Again;
+  } window;
+  Machine machine;
+  const uint32_t below = color_to_pixel(rgb(40, 80, 120));
+  const uint32_t combined = color_to_pixel(rgb(40 ^ 255, 80 ^ 192, 120 ^ 128));
+  std::vector<uint32_t> ring_edge, ring_inside, frame_corner, frame_twice;
+  run_headless(machine, {"wait 0.1"}, [&] {
+    window.load();
+    window.Again.set_visible(false);
+    repaint();
+    const Surface& screen = composed_screen();
+    ring_edge = {screen.row(60)[10], screen.row(10)[60]};
+    ring_inside = {screen.row(60)[60], screen.row(5)[5]};
+    frame_corner = {screen.row(10)[150], screen.row(12)[152], screen.row(13)[153]};
+    window.Again.set_visible(true);
+    repaint();
+    const Surface& twice = composed_screen();
+    frame_twice = {twice.row(10)[150], twice.row(12)[152]};
+  });
+  EXPECT_EQ(ring_edge, (std::vector<uint32_t>{combined, combined}));
+  EXPECT_EQ(ring_inside, (std::vector<uint32_t>{below, below}));
+  EXPECT_EQ(frame_corner, (std::vector<uint32_t>{combined, combined, below}));
+  EXPECT_EQ(frame_twice, (std::vector<uint32_t>{below, below}));
+}
+
 // ---- Timers and events ------------------------------------------------------------------------
 
 TEST(PlatformTimers, ABusyWaitLeavesOneTickAndDoEventsRunsIt) {
