@@ -6,6 +6,7 @@
 #include "objects/animations.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@
 namespace orv {
 namespace {
 
-std::string sound_path(std::string_view file) { return g.install_dir + "sound\\" + file.data(); }
+std::string sound_path(const char* file) { return g.install_dir + "sound\\" + file; }
 
 // A frame into the scene panel, painted; the panel keeps its picture when the frame is missing.
 void show_frame_at(const std::string& path) {
@@ -296,27 +297,25 @@ const Sequence kMagnetoBm     {kPanel,                                        kT
 
 void anim_abcd(const std::string& s) {
   Game& w = game();
-  {
-    const ArrowsOff arrows;
-    g.input_lock = -1;
-    w.Gamer.set_enabled(false);
-    center();
-    fleches();
-    scene_panel_and_icon_bar(false);
-    plat::do_events();
+  const ArrowsOff arrows;
+  g.input_lock = -1;
+  w.Gamer.set_enabled(false);
+  center();
+  fleches();
+  scene_panel_and_icon_bar(false);
+  plat::do_events();
 
-    play(sound_path("herse.wav"), 1);
-    door_frames(s, {0, 1, 2});
-    constexpr double kWaits[] = {0.3, 0.2, 0.1};
-    zoom_in(kWaits, false);
-    w.Savepic.set_picture(nullptr);
-    w.Plan(1).set_picture(nullptr);
-    w.Plan(2).set_picture(nullptr);
+  play(sound_path("herse.wav"), 1);
+  door_frames(s, {0, 1, 2});
+  constexpr double kWaits[] = {0.3, 0.2, 0.1};
+  zoom_in(kWaits, false);
+  w.Savepic.set_picture(nullptr);
+  w.Plan(1).set_picture(nullptr);
+  w.Plan(2).set_picture(nullptr);
 
-    w.Gamer.set_enabled(true);
-    scene_panel_and_icon_bar(true);
-    plat::do_events();
-  }
+  w.Gamer.set_enabled(true);
+  scene_panel_and_icon_bar(true);
+  plat::do_events();
 
   g.current_enigma = g.enigma_stage;
   if (g.current_enigma == 3) {
@@ -336,19 +335,17 @@ void anim_inverse() {
   if (g.enigma_stage < 1 || g.enigma_stage >= int(std::size(kDoors))) return;  // no door
   const std::string door(kDoors[g.enigma_stage]);
   Game& w = game();
-  {
-    const ArrowsOff arrows;
-    w.Gamer.set_enabled(false);
-    center();
-    fleches();
-    play(sound_path("herse.wav"), 1);
-    scene_panel_and_icon_bar(false);
-    plat::do_events();
-    door_frames(door, {2, 1, 0});
-    w.Gamer.set_enabled(true);
-    scene_panel_and_icon_bar(true);
-    plat::do_events();
-  }
+  const ArrowsOff arrows;
+  w.Gamer.set_enabled(false);
+  center();
+  fleches();
+  play(sound_path("herse.wav"), 1);
+  scene_panel_and_icon_bar(false);
+  plat::do_events();
+  door_frames(door, {2, 1, 0});
+  w.Gamer.set_enabled(true);
+  scene_panel_and_icon_bar(true);
+  plat::do_events();
   show_scene(door + ".txt");
 }
 
@@ -387,6 +384,7 @@ void quilian(float x, float y) {
 
 void centre_info(int t) {
   Game& w = game();
+  const ArrowsOff arrows;
   w.Image6(2).set_picture(nullptr);
   w.Image6(3).set_picture(nullptr);
   scene_panel_and_icon_bar(false);
@@ -398,7 +396,7 @@ void centre_info(int t) {
   const Broadcast* b = t >= 1 && t < int(std::size(kBroadcasts)) ? &kBroadcasts[t] : nullptr;
   if (b) g.news_step = b->next_step;
   g.news_pending = 0;
-  meruk_vasquel(b ? g.install_dir + "sound\\" + b->sound : std::string(), 1, b ? b->blinks : 0);
+  meruk_vasquel(b ? sound_path(b->sound) : std::string(), 1, b ? b->blinks : 0);
 }
 
 void meruk_vasquel(const std::string& son, int w, int d) {
