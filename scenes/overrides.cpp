@@ -13,8 +13,8 @@
 #include "engine/state.h"
 #include "platform/app.h"
 #include "platform/text.h"
-#include "scenes/exits_minimap.h"
 #include "scenes/danger_meter.h"
+#include "scenes/exits_minimap.h"
 #include "story/later.h"
 
 namespace orv {

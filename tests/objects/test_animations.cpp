@@ -83,7 +83,7 @@ struct Sequence {
   std::function<void()> run;
   std::function<void()> setup;
   Lines expected;  // with every frame and scene present, sounds missing (the default sound
-                   // stands in for the synchronous ones: 200 ms)
+                   // stands in for the synchronous ones: 200 ms); a scene read settles in 5 ms
   std::function<bool()> fields;
   bool panel_back = true;  // the scene panel is enabled again (the tape recorder leaves it)
 };
@@ -92,28 +92,28 @@ const std::vector<Sequence>& sequences() {
   // clang-format off
   static const std::vector<Sequence> all = {
       {"anim_abcd at stage 2", [] { anim_abcd("SALLEB"); }, [] { g.enigma_stage = 2; },
-       {"0 sound herse 1", "0 pic SALLEB0", "113 pic SALLEB1", "226 pic SALLEB2", "689 pic ", "689 pic S_ENIGMA2", "689 end"},
+       {"0 sound herse 1", "0 pic SALLEB0", "113 pic SALLEB1", "226 pic SALLEB2", "689 pic ", "694 pic S_ENIGMA2", "694 end"},
        [] { return g.current_enigma == 2; }},
       {"anim_abcd at stage 4", [] { anim_abcd("SALLED"); }, [] { g.enigma_stage = 4; },
-       {"0 sound herse 1", "689 pic ", "689 pic S_ENIGMA4", "689 end"},
+       {"0 sound herse 1", "689 pic ", "694 pic S_ENIGMA4", "694 end"},
        [] { return g.current_enigma == 4; }},
       {"anim_inverse at stage 1", anim_inverse, [] { g.enigma_stage = 1; g.scene_names[1] = "ENIGMA1"; },
-       {"0 sound herse 1", "0 pic SALLEA2", "113 pic SALLEA1", "226 pic SALLEA0", "539 pic S_SALLEA", "539 end"},
+       {"0 sound herse 1", "0 pic SALLEA2", "113 pic SALLEA1", "226 pic SALLEA0", "544 pic S_SALLEA", "544 end"},
        [] { return g.input_lock == 0; }},
       {"roger_anim", roger_anim, nullptr,
-       {"0 sound pour 0", "200 pic ani001", "950 sound sortez 1", "1888 pic S_roger14", "1888 end"},
+       {"0 sound pour 0", "200 pic ani001", "950 sound sortez 1", "1893 pic S_roger14", "1893 end"},
        [] { return g.cheval_scene_done == -1 && !game().Ani(0).visible(); }},
       {"tombe_open before the cave's exit", tombe_open, nullptr,
-       {"0 pic cimet14t", "0 sound _put 0", "950 sound tombal 1", "950 pic tombin0", "1200 pic tombin1", "1700 pic ", "3700 sound tombe 0", "4650 pic S_gro2", "4650 end"},
+       {"0 pic cimet14t", "0 sound _put 0", "950 sound tombal 1", "950 pic tombin0", "1200 pic tombin1", "1700 pic ", "3700 sound tombe 0", "4655 pic S_gro2", "4655 end"},
        [] { return g.place_dir == kDisc + "archer\\"; }},
       {"tombe_open after it", tombe_open, [] { g.cave_exit_found = -1; },
-       {"0 pic cimet14t", "0 sound _put 0", "950 sound tombal 1", "950 pic tombin0", "1200 pic tombin1", "1700 pic ", "3700 pic S_gro2", "3700 end"},
+       {"0 pic cimet14t", "0 sound _put 0", "950 sound tombal 1", "950 pic tombin0", "1200 pic tombin1", "1700 pic ", "3705 pic S_gro2", "3705 end"},
        [] { return g.place_dir == kDisc + "archer\\"; }},
       {"animation_igor", animation_igor, nullptr,
        {"0 sound igorpas 1", "1063 pic igorpass1", "1163 pic igorpass2", "1313 pic igorpass3", "1413 pic chat111", "1413 end"},
        nullptr},
       {"anim_veronique", anim_veronique, nullptr,
-       {"0 sound ecu0 1", "0 pic VERO22BOUGE", "250 pic VERO22ZOOM", "1000 pic VERO22", "1000 sound ecuclose 1", "1050 pic S_verozoi", "1050 end"},
+       {"0 sound ecu0 1", "0 pic VERO22BOUGE", "250 pic VERO22ZOOM", "1000 pic VERO22", "1000 sound ecuclose 1", "1055 pic S_verozoi", "1055 end"},
        nullptr},
       {"velo_ok", velo_ok, nullptr,
        {"0 sound _velo 1", "250 pic mais23", "1500 sound step1 0", "1700 sound crack 1", "1700 end"},
@@ -122,13 +122,13 @@ const std::vector<Sequence>& sequences() {
        {"100 pic LIGU23B", "100 sound hole 1", "225 pic LIGU23C", "275 pic LIGU23D", "275 sound hole1 1", "275 end"},
        [] { return g.ligu_hole_opened == -1; }},
       {"anim_porte", anim_porte, nullptr,
-       {"0 sound ecuopen 1", "50 pic IR031", "125 pic IR032", "135 pic IR033", "145 pic S_porte00", "145 end"},
+       {"0 sound ecuopen 1", "50 pic IR031", "125 pic IR032", "135 pic IR033", "150 pic S_porte00", "150 end"},
        [] { return g.place_dir == kDisc + "labo\\"; }},
       {"magneto_bm", magneto_bm, nullptr,
        {"0 pic bmw07a", "0 sound magneto 0", "200 pic bmw07", "225 end"},
        [] { return g.tape_played == -1; }, false},
       {"centre_info 2", [] { centre_info(2); }, [] { g.news_step = 2; g.news_pending = -1; },
-       {"0 pic cinfo", "0 sound info1 1", "33875 pic S_telemire", "33875 end"},
+       {"0 pic cinfo", "0 sound info1 1", "33880 pic S_telemire", "33880 end"},
        [] { return g.news_step == 3 && g.news_pending == 0; }},
   };
   // clang-format on

@@ -100,10 +100,11 @@ TEST_F(ZoomArrivals, AWalkOfListedStepsZoomsAtEachArrivalOnce) {
     }
   });
   ASSERT_EQ(steps.size(), 3u);
-  // (Plan(0) keeps the turn scene's picture, so the trace does not name it again.)
-  EXPECT_EQ(steps[0], (Lines{"0 Plan(2) MAISON05", "17 Plan(1) MAISON05", "17 Plan(2) TURN"}));
-  EXPECT_EQ(steps[1], (Lines{"0 Plan(2) MAISON03", "17 Plan(1) MAISON03", "17 Plan(2) TURN"}));
-  EXPECT_EQ(steps[2], (Lines{"0 Plan(1) MAISON05"}));
+  // (The scene read settles in 5 ms; Plan(0) keeps the turn scene's picture, so the trace does
+  // not name it again.)
+  EXPECT_EQ(steps[0], (Lines{"5 Plan(2) MAISON05", "22 Plan(1) MAISON05", "22 Plan(2) TURN"}));
+  EXPECT_EQ(steps[1], (Lines{"5 Plan(2) MAISON03", "22 Plan(1) MAISON03", "22 Plan(2) TURN"}));
+  EXPECT_EQ(steps[2], (Lines{"5 Plan(1) MAISON05"}));
   EXPECT_EQ(previous, (std::vector<std::string>{"", "", "MAISON03"}));
   EXPECT_EQ(drawn, (std::vector<int16_t>{-1, -1, 0}));
 }
@@ -133,10 +134,11 @@ TEST_F(ZoomArrivals, APairZoomsByItsExactNamesInTheTableOfTheScenesKind) {
       write_scene(machine, c.scene, c.kind, "TURN", c.picture);
       arrive("TURN");
       g.previous_scene = c.previous;
+      txtopen(kPlace + c.scene + ".txt");
       plat::trace::capture(true);
       plat::trace::clear_captured();
       const int64_t start = plat::now_ms();
-      arrive(c.scene);
+      picload();
       const Lines pictures = panel_pictures(plat::trace::captured(), start);
       EXPECT_EQ(g.zoom_drawn, c.zooms ? -1 : 0);
       EXPECT_EQ(g.previous_scene, c.zooms ? "" : c.previous);
