@@ -74,8 +74,9 @@ Game::Game()
       MCIWnd1(*this, "MCIWnd1", -1, &Savepic),
       MCIWnd2(*this, "MCIWnd2", -1, &Savepic),
       Hpicture1(*this, "Hpicture1", -1, &Savepic),
-      HText1(*this, "HText1", -1, &Savepic),
-      HLabel1(*this, "HLabel1", 0, 1, &Savepic),
+      HText1(*this, "HText1", -1, &Hpicture1),
+      HLabel1(*this, "HLabel1", 0, 1, &Hpicture1),
+      HImage1(*this, "HImage1", -1, &Savepic),
       Game_Over(*this, "Game_Over", -1, &Savepic),
       Midi(*this, "Midi"),
       Gamer(*this, "Gamer"),
@@ -123,6 +124,15 @@ Game::Game()
   Timer6.on_timer = [this] { Timer6_Timer(); };
   crime.on_timer = [this] { crime_Timer(); };
   HTimer1.on_timer = [this] { HTimer1_Timer(); };
+  Phrases.for_each([this](int i, Label& l) {
+    l.on_click = [this, i] { Phrases_Click(i); };
+    l.on_mouse_move = [this, i](int b, int s, float x, float y) {
+      Phrases_MouseMove(i, b, s, x, y);
+    };
+  });
+  Boitedial.on_mouse_move = [this](int b, int s, float x, float y) {
+    Boitedial_MouseMove(b, s, x, y);
+  };
   MCIWnd1.on_mode_change = [this](int mode) { MCIWnd1_ModeChange(mode); };
   MCIWnd2.on_mode_change = [this](int mode) { MCIWnd2_ModeChange(mode); };
   MCIWnd1.on_position_change = [this](int64_t p) { MCIWnd1_PositionChange(p); };
@@ -205,7 +215,12 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(next_node),
     ORV_SCREEN_FIELD(dialog_node),
     ORV_SCREEN_FIELD(chosen_phrase),
+    ORV_SCREEN_FIELD(npc_line_index),
+    ORV_SCREEN_FIELD(player_line_count),
+    ORV_SCREEN_FIELD(speech_length),
     ORV_SCREEN_FIELD(dialog_open),
+    ORV_SCREEN_FIELD(choice_busy),
+    ORV_SCREEN_FIELD(police_outcome),
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cells.h"
 #include "platform/forms.h"
 #include "platform/media.h"
 
@@ -98,9 +99,10 @@ class Game : public plat::Form {
   PictureBox Savepic;      // the video and chapter layer, in front of everything
   VideoWindow MCIWnd1;
   VideoWindow MCIWnd2;
-  PictureBox Hpicture1;
-  Label HText1;
-  ControlArray<Label> HLabel1;  // (0..1)
+  PictureBox Hpicture1;         // the chapter screen's band, keeping what is drawn on it
+  TextBox HText1;               // the chapter's text, inside the band
+  ControlArray<Label> HLabel1;  // (0..1) the chapter's title, twice, inside the band
+  Image HImage1;                // hidden holder of the chapter's picture
   Label Game_Over;
 
   // ---- Music and timers ----
@@ -156,10 +158,28 @@ class Game : public plat::Form {
   int16_t jail_end = 0, enigma_end = 0, bad_way_end = 0, bad_pentacle_end = 0, police_ending = 0;
   int16_t lab_marks_complete = 0;
   int16_t wake_kind = 0;  // the knock-out to wake up from; 0 none
-  // Dialogue
+  // Chapter screens: (0) "Prologue", (n) "Chapitre n"; filled as a screen opens.
+  Cells<std::string, 0, 6> chapter_titles;
+  // Dialogue. A table conversation: nodes 0..10, each with one or two choices (1..2), what the
+  // player says and the voice saying it, the node it leads to (-1 ends; the police also use
+  // -99), and the interlocutor's answer with its voice and pacing count.
+  Cells<int16_t, 0, 10> choice_count;
+  Grid<std::string, 1, 2, 0, 10> choice_text, choice_voice, answer_text, answer_voice;
+  Grid<int16_t, 1, 2, 0, 10> choice_next, answer_length;
   int16_t next_node = 0, dialog_node = 0;
   int16_t chosen_phrase = 0;  // the choice last clicked, 1 or 2
+  // The linear conversation: the interlocutor's lines 0..5 and their pacing counts, spoken from
+  // 5 down; the player's lines 0..4, answered from 4 down.
+  Cells<std::string, 0, 5> npc_lines;
+  Cells<int16_t, 0, 5> npc_line_lengths;
+  int16_t npc_line_index = 0;
+  Cells<std::string, 0, 4> player_lines;
+  int16_t player_line_count = 0;
+  int16_t speech_length = 0;  // pacing count of the line being spoken
+  std::string reply_voice;    // a single exchange's reply (full path), played as the box closes
   int16_t dialog_open = 0;    // flag: the dialogue box covers the screen
+  int16_t choice_busy = 0;    // flag: a choice click is being handled
+  int16_t police_outcome = 0;
 
   // ---- Handlers ----
   // The scene panels: a click hands over to the scene click; the hover chooses the cursor.
@@ -192,6 +212,11 @@ class Game : public plat::Form {
   void Timer6_Timer();
   void crime_Timer();
   void HTimer1_Timer();
+  // The dialogue box: a click on a choice takes one step of the conversation (not while one
+  // runs); the hovered choice lights up and the other dims, the box's background dims both.
+  void Phrases_Click(int index);
+  void Phrases_MouseMove(int index, int button, int shift, float x, float y);
+  void Boitedial_MouseMove(int button, int shift, float x, float y);
   // The video windows: the end of a video runs the follow-up its video flag names (mode 525 is
   // "stopped"); the second window ends the enigma-3 video; positions drive the tobacco shop's
   // face; a mouse action ends the enigma-3 loop.

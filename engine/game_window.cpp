@@ -177,15 +177,21 @@ void Game::design() {
     i->set_visible(false);
 
   // The layers above the scene, all hidden until used.
+  // The dialogue box: the interlocutor's line above the player's two choices, centred on the
+  // box's picture, which gives the box its size.
   Boitedial.move(0, 0, 800, 600);
   Boitedial.set_back_color(kBlack);
+  Boitedial.auto_size = true;
+  Boitedial.set_mouse_pointer(plat::kPointerCustom);
   Boitedial.set_visible(false);
-  PNJ.move(40, 401, 400, 30);
+  PNJ.move(40, 401, 553, 35);
+  PNJ.alignment = plat::kAlignCenter;
   PNJ.opaque = false;
-  Phrases.for_each([](int i, Label& l) {
-    l.move(120, 420 + 50 * i, 600, 40);
+  Phrases(1).move(120, 470, 417, 33);
+  Phrases(2).move(120, 520, 409, 33);
+  Phrases.for_each([](int, Label& l) {
+    l.alignment = plat::kAlignCenter;
     l.opaque = false;
-    l.word_wrap = true;
   });
   animate.move(249, 199);
   hide_all(AnimTmp);
@@ -198,19 +204,29 @@ void Game::design() {
   Savepic.set_visible(false);
   for (VideoWindow* v : {&MCIWnd1, &MCIWnd2}) v->move(50, 41, 540, 340);
   MCIWnd2.set_visible(false);  // only the second video of the third enigma shows it
-  Hpicture1.move(0, 0, 800, 600);
+  // The chapter screen: a band across the layer with the chapter's picture on its left, the title
+  // over the picture and the text rising on its right; the band clips the text.
+  Hpicture1.move(0, 150, 800, 300);
   Hpicture1.set_back_color(kBlack);
+  Hpicture1.auto_redraw = true;
   Hpicture1.set_visible(false);
-  HText1.move(100, 100, 600, 400);
-  HText1.opaque = false;
-  HText1.word_wrap = true;
+  HText1.move(416, 248, 289, 529);
+  HText1.multi_line = true;
+  HText1.locked = true;
+  HText1.border = false;
+  HText1.set_back_color(kBlack);
+  HText1.fore_color = plat::rgb(192, 192, 192);
   HText1.set_visible(false);
-  HLabel1.for_each([](int i, Label& l) {
-    l.move(0, 200 + 80 * i, 800, 70);
+  HLabel1(0).move(-50, 24, 321, 73);
+  HLabel1(1).move(-54, 24, 321, 73);
+  HLabel1(0).set_fore_color(plat::rgb(128, 128, 128));
+  HLabel1(1).set_fore_color(plat::rgb(224, 224, 224));
+  HLabel1.for_each([](int, Label& l) {
     l.alignment = plat::kAlignCenter;
     l.opaque = false;
     l.set_visible(false);
   });
+  HImage1.set_visible(false);
   Game_Over.move(0, 540, 800, 40);
   Game_Over.alignment = plat::kAlignCenter;
   Game_Over.opaque = false;
@@ -240,6 +256,7 @@ void Game::Form_Load() {
   Portrait.move(680, 128);
   Disp_Object.set_mouse_icon(Image1(5).picture());
   Disp_Object.set_mouse_pointer(plat::kPointerCustom);
+  Boitedial.set_mouse_icon(Image1(2).picture());
   // The window's own custom pointer is the neutral one.
   set_mouse_icon(Image1(2).picture());
   MCIWnd2.zorder(1);
@@ -254,7 +271,8 @@ void Game::Form_Load() {
   Back.set_left(840);  // out of sight until the display is set up
   Ikones(0).move(554, 438);
 
-  HText1.set_font("Bradley Hand ITC", 13);
+  HText1.font.face = "Bradley Hand ITC";
+  HText1.font.size_pt = 13;
   HLabel1(0).set_font("Old English", 38);
   HLabel1(1).set_font("Old English", 38);
   ImagDir.move(0, 417);

@@ -11,4 +11,9 @@ void get_event(int, int16_t& refused) {
   refused = 0;
 }
 
+void marc_way() { not_built_yet("marc_way"); }
+void mari_way() { not_built_yet("mari_way"); }
+void alic_way() { not_built_yet("alic_way"); }
+void paul_way() { not_built_yet("paul_way"); }
+
 }  // namespace orv

@@ -20,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/zoom_arrivals.h"
+#include "story/dialogue.h"
 #include "story/later.h"
 #include "story/video.h"
 

@@ -14,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/media.h"
 #include "platform/text.h"
+#include "story/dialogue.h"
 
 namespace orv {
 namespace {
@@ -131,11 +132,9 @@ void play(const std::string& file, int flags) {
   const std::string path = plat::ucase(file);
   for (const LipSync& row : kLipSync) {
     if (!matches(row, path)) continue;
-    if (row.open_at_once) {
-      if (auto* frames = portrait_frames()) {
-        game().Portrait.set_picture((*frames)(1).picture());
-        plat::do_events();
-      }
+    if (row.open_at_once && portrait_frames()) {
+      mouth();
+      plat::do_events();
     }
     start_mouth(flaps_for(row, g.player_char), row.interval_ms);
   }

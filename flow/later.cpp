@@ -11,10 +11,8 @@ void assomer_salon() { not_built_yet("assomer_salon"); }
 void game_end_ecu() { not_built_yet("game_end_ecu"); }
 void game_end6() { not_built_yet("game_end6"); }
 void game_end_faux() { not_built_yet("game_end_faux"); }
-void historique_new(int) { not_built_yet("historique_new"); }
 void finale() { not_built_yet("finale"); }
 void reanim() { not_built_yet("reanim"); }
-void start_game(const std::string&) { not_built_yet("start_game"); }
 void open_lastform() { not_built_yet("open_lastform"); }
 
 }  // namespace orv

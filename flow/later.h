@@ -6,17 +6,15 @@
 
 namespace orv {
 
-void generique();                       // the credits window Generique, shown modally
-void assomer_start();                   // a knock-out about to start
-void assomer_back();                    // the ambush from behind in the house (MAISIN01)
-void assomer_salon();                   // the ambush in the living room (SALON01)
-void game_end_ecu();                    // the shield-trap death
-void game_end6();                       // the falling death
-void game_end_faux();                   // the false pentacle's ending
-void historique_new(int chapter);       // the chapter screen of a stage
-void finale();                          // the end screen
-void reanim();                          // the wake-up after a knock-out
-void start_game(const std::string& t);  // play begins on the descriptor t (a full path)
-void open_lastform();                   // the final potion puzzle
+void generique();      // the credits window Generique, shown modally
+void assomer_start();  // a knock-out about to start
+void assomer_back();   // the ambush from behind in the house (MAISIN01)
+void assomer_salon();  // the ambush in the living room (SALON01)
+void game_end_ecu();   // the shield-trap death
+void game_end6();      // the falling death
+void game_end_faux();  // the false pentacle's ending
+void finale();         // the end screen
+void reanim();         // the wake-up after a knock-out
+void open_lastform();  // the final potion puzzle
 
 }  // namespace orv

@@ -10,7 +10,7 @@
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
-#include "flow/later.h"
+#include "flow/chapters.h"
 #include "objects/inventory.h"
 #include "objects/takeform.h"
 #include "objects/use_object.h"

@@ -19,13 +19,17 @@ void fill_panel(PictureBox& panel, int r, int g, int b) {
 
 }  // namespace
 
-void fade_to_black() {
-  PictureBox& panel = game().Plan(1);
-  panel.auto_redraw = true;
+void fade_out(PictureBox& panel) {
   panel.draw_width = 1;
   // Each pixel keeps only the bits the pen does not have: red goes first, then green and blue.
   panel.draw_mode = plat::kMaskNotPen;
   for (int k = 1; k <= 128; ++k) fill_panel(panel, 3 * k, 2 * k, 2 * k);
+}
+
+void fade_to_black() {
+  PictureBox& panel = game().Plan(1);
+  panel.auto_redraw = true;
+  fade_out(panel);
   panel.auto_redraw = false;
   panel.set_picture(nullptr);
 }

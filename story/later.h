@@ -1,18 +1,15 @@
 // Routines of the conversations that other subsystems call (filled in with them).
 #pragma once
 
-#include <cstdint>
-
 namespace orv {
 
-void pj_talk();         // the player character's own line
-void data_dialog();     // the conversations' tables
-void display_dialog();  // opens the dialogue box
-void init_dialog();     // the opening conversation's first step
-void init_dialog0();    // the first step of every other conversation
-void p_copy();          // the choices of the current node
-// The node that a choice (1 or 2) of a node leads to; -1 ends the conversation.
-int16_t choice_next(int choice, int node);
+void data_dialog();  // the opening conversation's table, at every load of the play screen
+// The first step of every conversation but the opening one (kinds 1 to 13).
+void init_dialog0();
+// One step of the police interrogation after choice `i`, and its outcome.
+void flics(int i);
+// The book handed over at the end of the kind-3 exchange, and the information centre's video.
+void other_dialog_book();
 void app_gardien(int n);  // the guardian's conversation n
 
 }  // namespace orv

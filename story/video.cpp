@@ -19,6 +19,7 @@
 #include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "flow/chapters.h"
 #include "flow/introd.h"
 #include "flow/later.h"
 #include "flow/save_game.h"
@@ -27,6 +28,7 @@
 #include "objects/pickups.h"
 #include "platform/app.h"
 #include "scenes/exits_minimap.h"
+#include "story/dialogue.h"
 #include "story/later.h"
 
 namespace orv {
@@ -309,7 +311,7 @@ void after_kidnap() {
   Game& w = game();
   sequence_over(w.playing_kidnap);
   // The opening conversation moves on.
-  w.next_node = choice_next(w.chosen_phrase, w.dialog_node);
+  w.next_node = w.choice_next(w.chosen_phrase, w.dialog_node);
   w.dialog_node = w.next_node;
   p_copy();
 }

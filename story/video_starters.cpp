@@ -20,6 +20,7 @@
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "flow/chapters.h"
 #include "flow/later.h"
 #include "platform/app.h"
 #include "story/fades.h"

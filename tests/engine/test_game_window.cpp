@@ -98,8 +98,11 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
         {w.Image1(8), 584, 104, 41, 201, true},   {w.Image1(9), 208, 376, 217, 41, true},
         {w.Savepic, 50, 41, 540, 340, false},     {w.Disp_Object, 0, 0, 800, 600, false},
         {w.Disp_Picture, 80, 60, 640, 480, true}, {w.NgmFire, 114, 141, 0, 0, false},
-        {w.PNJ, 40, 401, 400, 30, true},          {w.animate, 249, 199, 0, 0, true},
-        {w.Phrases(1), 120, 470, 600, 40, true},  {w.Phrases(2), 120, 520, 600, 40, true},
+        {w.PNJ, 40, 401, 553, 35, true},          {w.animate, 249, 199, 0, 0, true},
+        {w.Phrases(1), 120, 470, 417, 33, true},  {w.Phrases(2), 120, 520, 409, 33, true},
+        {w.Boitedial, 0, 0, 800, 600, false},     {w.Hpicture1, 0, 150, 800, 300, false},
+        {w.HText1, 416, 248, 289, 529, false},    {w.HLabel1(0), -50, 24, 321, 73, false},
+        {w.HLabel1(1), -54, 24, 321, 73, false},  {w.HImage1, 0, 0, 0, 0, false},
     };
     for (const Place& p : places) {
       SCOPED_TRACE(p.control.trace_name());
@@ -121,7 +124,10 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
     EXPECT_EQ(w.PNJ.font().face, "Old English");
     EXPECT_EQ(w.PNJ.fore_color(), plat::rgb(137, 98, 53));
     EXPECT_EQ(w.HLabel1(1).font().size_pt, 38);
-    EXPECT_EQ(w.HText1.font().face, "Bradley Hand ITC");
+    EXPECT_EQ(w.HText1.font.face, "Bradley Hand ITC");
+    EXPECT_EQ(w.HText1.fore_color, plat::rgb(192, 192, 192));
+    EXPECT_EQ(w.HLabel1(0).fore_color(), plat::rgb(128, 128, 128));
+    EXPECT_EQ(w.HLabel1(1).fore_color(), plat::rgb(224, 224, 224));
     EXPECT_EQ(w.ord(0).fore_color(), plat::qb_color(2));
     EXPECT_EQ(w.prfore.x1(), 688);
     EXPECT_EQ(w.prfore.x2(), 761);

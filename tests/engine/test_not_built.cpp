@@ -16,21 +16,22 @@ TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
   jump_carte();
-  pj_talk();
+  data_dialog();
   jump_carte();
   int16_t refused = -1;
   get_event(1, refused);
   EXPECT_EQ(refused, 0) << "an empty place keeps its answer";
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: jump_carte\nnot built yet: pj_talk\nnot built yet: get_event\n");
-  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"jump_carte", "pj_talk", "get_event"}));
+            "not built yet: jump_carte\nnot built yet: data_dialog\nnot built yet: get_event\n");
+  EXPECT_EQ(reached_unbuilt(),
+            (std::vector<std::string>{"jump_carte", "data_dialog", "get_event"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  pj_talk();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: pj_talk\n");
-  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"pj_talk"});
+  data_dialog();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: data_dialog\n");
+  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"data_dialog"});
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
       {12,
        [&] { w.playing_arrest = -1; },
        {kEmptied, kClosed},
-       {"display_dialog"},
+       {"init_dialog0"},
        [&] { return w.playing_arrest; }},
       {13,
        [&] {
@@ -168,8 +168,8 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          w.door_followup = 1;
          g.chapter_stage = 3;
        },
-       {kEmptied, kClosed, sound("vide._", 0)},
-       {"historique_new"},
+       {kEmptied, kClosed, sound("vide._", 0), sound("chapt0.wav", 1)},
+       {},
        [&] { return w.door_followup | g.chapter_stage; }},
       {23,
        [&] { w.playing_pendulum = -1; },
@@ -179,12 +179,12 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
       {24,
        [&] { w.playing_kidnap = -1; },
        {kEmptied, kClosed},
-       {"choice_next", "p_copy"},
+       {},
        [&] { return w.playing_kidnap; }},
       {25,
        [&] { g.playing_opening = -1; },
        {kEmptied, kClosed},
-       {"start_game"},
+       {},
        [&] { return g.playing_opening; }},
   };
   for (const Row& row : rows) {
@@ -196,7 +196,9 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
     EXPECT_TRUE(in_order(events(), row.traced)) << joined(events());
     EXPECT_TRUE(in_order(reached_unbuilt(), row.unbuilt)) << joined(reached_unbuilt());
     EXPECT_EQ(row.flag(), 0);
-    EXPECT_FALSE(w.Savepic.visible());
+    // The prologue's chapter screen follows the door video in the layer.
+    EXPECT_EQ(w.Savepic.visible(), row.number == 21);
+    w.HTimer1.set_enabled(false);
   }
   // What the rows left behind them.
   EXPECT_EQ(g.place_dir, kLabo);  // the opening's row: play begins in the laboratory
@@ -254,7 +256,7 @@ TEST_F(Videos, TheRowsThatChangeTheStoryAndTheScreen) {
   g.dialog_kind = 0;
   w.MCIWnd1_ModeChange(kStopped);
   EXPECT_TRUE(w.Boitedial.visible());
-  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"init_dialog"});
+  EXPECT_EQ(w.PNJ.caption(), "Je vous attendais");  // the opening conversation has begun
 }
 
 TEST_F(Videos, TheEarlierRowWinsAndOtherModesDoNothing) {
