@@ -277,7 +277,7 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
 
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
-TEST(Walk, ANewGamePlaysItsOpeningAndEndsInTheLaboratory) {
+TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {
   Machine machine;
   std::string output;
   ASSERT_TRUE(write_demo(machine, false, output)) << output;
@@ -286,7 +286,8 @@ TEST(Walk, ANewGamePlaysItsOpeningAndEndsInTheLaboratory) {
       machine,
       {"wait 3", "move 300 280", "click 300 280", "wait 1", "# Marc", "click 640 90", "# start",
        "move 650 505", "click 650 505", "wait 2", "print playing_opening place_dir", "wait 5",
-       "print playing_opening place_dir scene_text_path"},
+       "print playing_opening place_dir scene_text_path scene_names(1) open_maison input_lock "
+       "short_lock hint_shown"},
       text, output);
   const std::vector<std::string> wanted = {
       "load Game",
@@ -301,12 +302,70 @@ TEST(Walk, ANewGamePlaysItsOpeningAndEndsInTheLaboratory) {
       "state playing_opening 0",
       R"(state place_dir "D:\\ozmire\\labo\\")",
       R"(state scene_text_path "D:\\ozmire\\labo\\labo1.txt")"};
+  // Play begins in LABO1 (whose picture is in the middle already): its turn scene on both side
+  // panels, input open.
+  const std::vector<std::string> begun = {R"(picture Game.Plan(0) "D:\\ozmire\\labo\\LABO2.bit")",
+                                          R"(picture Game.Plan(2) "D:\\ozmire\\labo\\LABO2.bit")",
+                                          R"(state scene_names(1) "LABO1")",
+                                          "state open_maison -1",
+                                          "state input_lock 0",
+                                          "state short_lock 0",
+                                          "state hint_shown -1"};
   auto at = events.begin();
   for (const std::string& w : wanted) {
     at = std::find(at, events.end(), w);
     ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
   }
-  EXPECT_NE(output.find("not built yet: start_game"), std::string::npos) << output;
+  at = std::find(events.begin(), events.end(), "video MCIWnd1 stopped");
+  for (const std::string& w : begun) {
+    at = std::find(at, events.end(), w);
+    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
+  }
+}
+
+// The demo's slot 4 at the castle's way out: loaded from the title, one click shows the screen of
+// chapter 4, which scrolls for 665 ticks and fades; play goes on there without music.
+TEST(Walk, TheCastleSlotLoadsAndAClickShowsChapterFour) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3", "move 320 330", "click 320 330", "# slot 4", "click 300 378", "move 520 400",
+       "click 520 400", "wait 2", "print scene_names(1) chapter_stage", "move 320 200",
+       "click 320 200", "print chapter_stage", "wait 40", "print scene_names(1)"},
+      text, output);
+  const std::vector<std::string> wanted = {
+      "load Game",
+      R"(state scene_names(1) "CHAT305")",
+      "state chapter_stage 4",
+      "midi Stop",
+      "midi Close",
+      R"(picture Game.HImage1 "D:\\ozmire\\chateau\\priskey.bit")",
+      R"(sound "C:\\ORVANDESSE\\sound\\chapt4.wav" 1)",
+      "state chapter_stage 5",
+      "video MCIWnd1 Stop",
+      "video MCIWnd1 Close",
+      R"(state scene_names(1) "CHAT305")"};
+  auto at = events.begin();
+  for (const std::string& w : wanted) {
+    at = std::find(at, events.end(), w);
+    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
+  }
+  // The screen's length on the virtual clock, and no music after it.
+  auto time_of = [&](const std::string& event) -> int64_t {
+    const size_t line = text.find(" " + event + "\n");
+    if (line == std::string::npos) return -1;
+    const size_t start = text.rfind('\n', line);
+    return std::stoll(text.substr(start == std::string::npos ? 0 : start + 1));
+  };
+  const int64_t shown = time_of(R"(sound "C:\\ORVANDESSE\\sound\\chapt4.wav" 1)");
+  const int64_t ended = time_of("video MCIWnd1 Stop");
+  EXPECT_GE(ended - shown, 665 * 42) << text;
+  const auto screen =
+      std::find(events.begin(), events.end(), R"(sound "C:\\ORVANDESSE\\sound\\chapt4.wav" 1)");
+  EXPECT_EQ(std::find(screen, events.end(), "midi Play"), events.end()) << text;
 }
 
 // tools/play-demo.sh writes the demo machine only when it is missing or the generator's version

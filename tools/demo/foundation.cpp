@@ -32,7 +32,7 @@ struct Scene {
 // look, use) and the story's rules change a few of them: LABO3 turns to PORTE00 while the
 // laboratory's exit is closed, ZOOMPORTE's zone stays hidden, the house entrance MAISON03 shows
 // the bicycle above its ground. From the house, a castle door that the second key opens and a
-// shelf for the flasks.
+// shelf for the flasks, and the castle's way out.
 const std::vector<Scene>& scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
@@ -108,6 +108,9 @@ const std::vector<Scene>& scenes() {
        {{240, 120, 400, 400, "SALLED", "pas.wav"}}, 0xFF301810, 0xFF180C08},
       {"labo", "SALLED", "+", "0", "ENIGMA4", "0",
        {{240, 120, 400, 400, "ENIGMA4", "pas.wav"}}, 0xFF302838, 0xFF18141C},
+      // The castle's way out (slot 4, before the screen of chapter 4).
+      {"chateau", "CHAT305", "+", "0", "CHAT305", "0", {{240, 120, 400, 400, "CHAT305", "pas.wav"}},
+       0xFF484038, 0xFF181410},
   };
   // clang-format on
   return all;
