@@ -129,12 +129,16 @@ void display_dialog() {
   anim_dialog();
   // The appearance video's end shows the box and starts the conversation.
   if (w.playing_appearance != 0) return;
-  if (kind == 0)
+  start_conversation();
+}
+
+void start_conversation() {
+  if (g.dialog_kind == 0)
     init_dialog();
   else
     init_dialog0();
-  w.Phrases(1).set_enabled(true);
-  w.Phrases(2).set_enabled(true);
+  game().Phrases(1).set_enabled(true);
+  game().Phrases(2).set_enabled(true);
 }
 
 void anim_dialog() {

@@ -19,6 +19,8 @@ namespace orv {
 void display_dialog();
 // Shows the box, or starts Orvandesse's appearance video instead.
 void anim_dialog();
+// The first step of the current kind's conversation; then the choices take clicks.
+void start_conversation();
 // The opening conversation's first step: his greeting, then the choices of node 1.
 void init_dialog();
 // One step after the player chose `index` (1 or 2), by the kind of conversation.

@@ -133,12 +133,7 @@ void after_appearance() {
   w.Boitedial.set_visible(true);
   hide_layer();
   release_video();
-  if (g.dialog_kind == 0)
-    init_dialog();
-  else
-    init_dialog0();
-  w.Phrases(1).set_enabled(true);
-  w.Phrases(2).set_enabled(true);
+  start_conversation();
 }
 
 void after_to_end() {

@@ -88,6 +88,19 @@ bool write_demo(const Machine& machine, bool ready, std::string& output) {
   return testing::run_program(ORV_MAKE_DEMO, args, &output) == 0;
 }
 
+// The demo written on a machine of its own (ready, or for a first run) and replayed with
+// `script`: the trace's events, the whole trace in `text`, what was written on the standard
+// streams in `output`.
+std::vector<std::string> replay_demo(bool ready, const std::vector<std::string>& script,
+                                     std::string& text, std::string& output) {
+  Machine machine;
+  if (!write_demo(machine, ready, output)) {
+    ADD_FAILURE() << output;
+    return {};
+  }
+  return replay(machine, script, text, output);
+}
+
 TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   Machine machine;
   std::string output;
@@ -132,12 +145,10 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
 // entrance, where the bicycle shows above the ground and a click on the door zone walks to the
 // next room.
 TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine,
+  const std::vector<std::string> events = replay_demo(
+      true,
       {"wait 3", "# above the ground, outside the zones", "move 100 100", "print travel_area_seen",
        "# the door", "move 300 250", "click 300 250", "wait 2", "print scene_names(1) player_char"},
       text, output);
@@ -168,12 +179,10 @@ TEST(Walk, TheReadyDemoOpensOnThePlayScreenInTheHouse) {
 // The demo's first run: the introduction, then the menu; a new game with Paul given three points
 // of dexterity, his sheet read and closed, then the start.
 TEST(Walk, FromTheTitleMenuThroughTheChoiceAndASheetToThePlayScreen) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine,
+  const std::vector<std::string> events = replay_demo(
+      false,
       {"wait 3", "move 300 280", "click 300 280", "wait 1", "# Paul, his dexterity + 3",
        "click 486 90", "down 535 231", "move 535 185", "up 535 185", "# his sheet", "click 200 525",
        "wait 1", "click 400 300", "# start", "move 650 505", "click 650 505", "wait 1",
@@ -221,9 +230,7 @@ TEST(Walk, TheFirstSlotInTheHallFiresTheShotAtTheFirstTurn) {
 // the object; the second key is refused away from the castle door and opens it, and the flasks
 // go on the shelf.
 TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   // The window's slot 0 is at (269..332, 262..309) on the screen, slot 1 beside it.
   const std::vector<std::string> script = {
       "wait 3",
@@ -258,7 +265,7 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
       "wait 1",
       "print inventory_last inventory(0) selected_slot"};
   std::string text;
-  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::vector<std::string> events = replay_demo(true, script, text, output);
   std::vector<std::string> walk = walk_of(events);
   const auto first = std::find(walk.begin(), walk.end(), "MAISON03");
   ASSERT_NE(first, walk.end()) << text;
@@ -278,12 +285,10 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
 TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine,
+  const std::vector<std::string> events = replay_demo(
+      false,
       {"wait 3", "move 300 280", "click 300 280", "wait 1", "# Marc", "click 640 90", "# start",
        "move 650 505", "click 650 505", "wait 2", "print playing_opening place_dir", "wait 5",
        "print playing_opening place_dir scene_text_path scene_names(1) open_maison input_lock "
@@ -311,27 +316,17 @@ TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {
                                           "state input_lock 0",
                                           "state short_lock 0",
                                           "state hint_shown -1"};
-  auto at = events.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, events.end(), w);
-    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
-  }
-  at = std::find(events.begin(), events.end(), "video MCIWnd1 stopped");
-  for (const std::string& w : begun) {
-    at = std::find(at, events.end(), w);
-    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
-  }
+  EXPECT_TRUE(in_order(events, wanted)) << text;
+  EXPECT_TRUE(in_order(events, begun)) << text;
 }
 
 // The demo's slot 4 at the castle's way out: loaded from the title, one click shows the screen of
 // chapter 4, which scrolls for 665 ticks and fades; play goes on there without music.
 TEST(Walk, TheCastleSlotLoadsAndAClickShowsChapterFour) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine,
+  const std::vector<std::string> events = replay_demo(
+      false,
       {"wait 3", "move 320 330", "click 320 330", "# slot 4", "click 300 378", "move 520 400",
        "click 520 400", "wait 2", "print scene_names(1) chapter_stage", "move 320 200",
        "click 320 200", "print chapter_stage", "wait 40", "print scene_names(1)"},
@@ -348,11 +343,7 @@ TEST(Walk, TheCastleSlotLoadsAndAClickShowsChapterFour) {
       "video MCIWnd1 Stop",
       "video MCIWnd1 Close",
       R"(state scene_names(1) "CHAT305")"};
-  auto at = events.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, events.end(), w);
-    ASSERT_NE(at, events.end()) << "missing or out of order: " << w << "\n" << text;
-  }
+  EXPECT_TRUE(in_order(events, wanted)) << text;
   // The screen's length on the virtual clock, and no music after it.
   auto time_of = [&](const std::string& event) -> int64_t {
     const size_t line = text.find(" " + event + "\n");
