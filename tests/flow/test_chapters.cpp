@@ -163,6 +163,30 @@ TEST_F(Chapters, EachChapterHasItsTitlePictureTextAndSound) {
   }
 }
 
+// A text taller than its box shows from its first line at the box's top; below the band nothing
+// of it shows.
+TEST_F(Chapters, ALongTextShowsFromItsFirstLine) {
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += "Ligne " + std::to_string(i) + " du chapitre.\r\n";
+  machine.write(kDisc + "txt\\chapter4.txt", text);
+  run([] {
+    plat::do_events();  // the opening's end
+    historique_new(4);
+    plat::repaint();
+    const plat::Surface& screen = plat::composed_screen();
+    auto lit_in = [&](int y1, int y2) {
+      int lit = 0;
+      for (int y = y1; y < y2; ++y)
+        for (int x = 416; x < 705; ++x) lit += rgb_of(screen.row(y)[x]) != 0;
+      return lit;
+    };
+    // The box's top is at 150 + 248 on the screen: its first line is there.
+    EXPECT_GT(lit_in(400, 420), 0);
+    EXPECT_EQ(lit_in(450, 600), 0) << "the band clips the text";
+    EXPECT_EQ(game().HText1.text().substr(0, 8), "Ligne 1 ");
+  });
+}
+
 // The prologue's screen ends in the story proper: in the house, the character's own first scene;
 // a click queued as the screen goes is not taken in the laboratory.
 TEST_F(Chapters, TheProloguesScreenEndsInTheStoryProperWithoutTakingAQueuedClick) {
