@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/later.h"
 #include "engine/scene_file.h"
+#include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "platform/app.h"

@@ -130,7 +130,7 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
     EXPECT_EQ(w.HLabel1(1).fore_color(), plat::rgb(224, 224, 224));
     EXPECT_EQ(w.ord(0).fore_color(), plat::qb_color(2));
     EXPECT_EQ(w.prfore.x1(), 688);
-    EXPECT_EQ(w.prfore.x2(), 761);
+    EXPECT_EQ(w.prfore.x2(), 689);  // the new game's first scene drew its score, 300
     EXPECT_EQ(w.prfore.y1(), 290);
     EXPECT_EQ(w.prfore.border_width, 2);
     EXPECT_TRUE(w.key_preview);

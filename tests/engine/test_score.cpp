@@ -117,8 +117,9 @@ TEST_F(Score, ALoadAndANewGameDrawTheScoreAgain) {
   const std::string slot = "C:\\ORVANDESSE\\SAVE\\savegame1";
   run([&] {
     Game& w = game();
-    EXPECT_FALSE(w.prfore.visible());
-    EXPECT_EQ(digits(), "00000");
+    // The new game's first scene has drawn its score: the 300 of a beginner's play screen.
+    EXPECT_TRUE(w.prfore.visible());
+    EXPECT_EQ(digits(), "00300");
     g.goblets_held = g.pentagon_held = -1;
     progres();
     EXPECT_EQ(digits(), "01800");

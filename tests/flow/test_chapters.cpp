@@ -11,6 +11,7 @@
 #include "engine/not_built.h"
 #include "engine/save_format.h"
 #include "engine/scene_file.h"
+#include "engine/score.h"
 #include "engine/state.h"
 #include "flow/chapters.h"
 #include "platform/app.h"
@@ -68,7 +69,6 @@ TEST_F(Chapters, AClickAtTheCastlesWayOutShowsChapterFourWhichScrollsAndFades) {
   });
   const std::string trace = run(
       [&] {
-        plat::do_events();  // the opening's end
         Game& w = game();
         g.place_dir = kCastle;
         txtopen(kCastle + "CHAT305.txt");
@@ -170,7 +170,6 @@ TEST_F(Chapters, ALongTextShowsFromItsFirstLine) {
   for (int i = 1; i <= 60; ++i) text += "Ligne " + std::to_string(i) + " du chapitre.\r\n";
   machine.write(kDisc + "txt\\chapter4.txt", text);
   run([] {
-    plat::do_events();  // the opening's end
     historique_new(4);
     plat::repaint();
     const plat::Surface& screen = plat::composed_screen();
@@ -200,7 +199,6 @@ TEST_F(Chapters, TheProloguesScreenEndsInTheStoryProperWithoutTakingAQueuedClick
   });
   run(
       [&] {
-        plat::do_events();  // the opening's end, in LABO1
         Game& w = game();
         g.previous_scene.clear();
         g.chapter_stage = 0;
@@ -218,7 +216,7 @@ TEST_F(Chapters, TheProloguesScreenEndsInTheStoryProperWithoutTakingAQueuedClick
         EXPECT_EQ(g.prologue_done, -1);
         EXPECT_EQ(g.chapter_stage, 1);
         EXPECT_EQ(g.place_dir, kDisc + "maison\\");
-        EXPECT_TRUE(in_order(reached_unbuilt(), {"progres", "mari_way"}));
+        EXPECT_TRUE(in_order(reached_unbuilt(), {"mari_way"}));
         EXPECT_TRUE(w.Ikones(0).enabled());
         EXPECT_TRUE(w.Plan(1).enabled());
         EXPECT_FALSE(w.Savepic.visible());
@@ -260,6 +258,7 @@ TEST_F(Chapters, PlayStartsOnTheFirstSceneWithInputUnlocked) {
   in_laboratory();
   g.input_lock = g.short_lock = -1;
   g.open_maison = g.hint_shown = 0;
+  g.score = 1234;
   w.Plan(1).set_enabled(false);
   const int64_t start = plat::now_ms();
   start_game(kLabo + "labo1.txt");
@@ -275,7 +274,11 @@ TEST_F(Chapters, PlayStartsOnTheFirstSceneWithInputUnlocked) {
   EXPECT_EQ(g.short_lock, 0);
   EXPECT_EQ(g.hint_shown, -1);
   EXPECT_TRUE(w.Plan(1).enabled());
-  EXPECT_TRUE(in_order(reached_unbuilt(), {"progres"}));
+  // The score recomputed for the new scene.
+  const int16_t score = g.score;
+  EXPECT_NE(score, 1234);
+  progres();
+  EXPECT_EQ(g.score, score);
 }
 
 }  // namespace

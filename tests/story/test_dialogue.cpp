@@ -132,7 +132,6 @@ class Dialogue : public VideoTest {
     });
     return run(
         [&] {
-          plat::do_events();  // the opening's end
           g.place_dir = kLabo;
           body();
         },
