@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "scenes/danger_meter.h"
 #include "scenes/exits_minimap.h"
-#include "story/later.h"
+#include "story/dialogue.h"
 
 namespace orv {
 namespace {

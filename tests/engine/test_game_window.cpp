@@ -2,6 +2,7 @@
 // bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,6 +52,12 @@ TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
     g.scene_kind = "+";
     picload();
     const plat::Surface& screen = plat::composed_screen();
+    // The minimap shows the plan of the new game's first scene, placed in its frame by the scene.
+    const Game& w = game();
+    ASSERT_NE(w.Picture2.picture(), nullptr);
+    const int plan_x = std::max(w.Picture2.left(), 0), plan_y = std::max(w.Picture2.top(), 0);
+    const int plan_w = std::min(208, w.Picture2.left() + w.Picture2.width()) - plan_x;
+    const int plan_h = std::min(107, w.Picture2.top() + w.Picture2.height()) - plan_y;
     struct Part {
       std::string picture;
       int x, y;    // where its top-left corner belongs on the screen
@@ -62,7 +69,8 @@ TEST_F(PlayScreen, LoadsWithEveryPartInItsPlace) {
         {kForms + "Portrait.bmp", 680, 128, 0, 0, 98, 120},
         {kForms + "Ikones_0.bmp", 554, 438, 0, 0, 216, 135},
         {kForms + "ImagDir.bmp", 0, 417, 0, 0, 169, 169},
-        {kForms + "Picture2.bmp", 248, 455, 0, 0, 208, 107},
+        {w.Picture2.picture()->source, 248 + plan_x, 455 + plan_y, plan_x - w.Picture2.left(),
+         plan_y - w.Picture2.top(), plan_w, plan_h},
         {"D:\\OZMIRE\\maison\\MAISON03.bit", 50, 41, 50, 70, 540, 340},
         {kForms + "Form.bmp", 680, 380, 680, 380, 100, 50},  // the hidden danger meter
     };

@@ -262,7 +262,7 @@ TEST_F(Chapters, PlayStartsOnTheFirstSceneWithInputUnlocked) {
   w.Plan(1).set_enabled(false);
   const int64_t start = plat::now_ms();
   start_game(kLabo + "labo1.txt");
-  EXPECT_EQ(plat::now_ms() - start, 250);
+  EXPECT_EQ(plat::now_ms() - start, 5 + 250);  // the read settles, then a quarter second
   const std::vector<std::string> all = events();
   EXPECT_TRUE(
       in_order(all, {"picture Game.Plan(0) " + quoted(kLabo + "LABO2.bit"),

@@ -2,6 +2,7 @@
 // where its zones and turns lead, the one-time sounds and the order in which two rows decide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -334,7 +335,15 @@ TEST_F(Overrides, TheLaboratoryAnnouncementEndsTheRules) {
   read("labo", "LABO1", 4);
   EXPECT_EQ(g.lab_complete_announced, -1);
   EXPECT_EQ(g.zone_targets[4], "T4") << "the exit is left as the descriptor gives it";
-  EXPECT_TRUE(sounds().empty()) << "no xeno.wav on that arrival";
+  const std::vector<std::string> arrival = sounds();
+  EXPECT_EQ(std::count(arrival.begin(), arrival.end(), sound("xeno.wav", 3)), 0)
+      << "no xeno.wav on that arrival";
+  // The opening conversation begins with his appearance, which is not watched here.
+  EXPECT_EQ(game().playing_appearance, -1);
+  EXPECT_EQ(game().dialog_open, -1);
+  game().playing_appearance = game().dialog_open = 0;
+  game().MCIWnd1.set_file_name("");
+  sounds();
 
   read("labo", "LABO1", 4);
   EXPECT_EQ(g.zone_targets[4], "labo_out");

@@ -384,8 +384,9 @@ TEST_F(Dialogue, TheCellConversationRunsItsLinesDownAndClosesOnTheCell) {
     w.Phrases_Click(1);
     EXPECT_EQ(events().front(), sound("6" + std::to_string(k) + ".wav", 2));
     EXPECT_TRUE(traced(sound("_d" + std::to_string(k) + ".wav", 1)));
-    // Darek's beats of 0.525 s and a last quarter second; his last line has no beat.
-    EXPECT_EQ(plat::now_ms() - start, beats_of(counts[k]) * 525 + 250);
+    // Darek's beats of 0.525 s and a last quarter second; his last line has no beat, and the
+    // cell's scene read settles.
+    EXPECT_EQ(plat::now_ms() - start, beats_of(counts[k]) * 525 + 250 + (click == 5 ? 5 : 0));
     EXPECT_EQ(w.PNJ.caption(), darek[k]);
     if (click < 5) {
       EXPECT_EQ(w.Phrases(1).caption(), player[k - 1]);
@@ -432,7 +433,7 @@ TEST_F(Dialogue, CellsOutsideTheTablesReadAsEmpty) {
   start = plat::now_ms();
   w.Phrases_Click(1);
   EXPECT_EQ(w.PNJ.caption(), "");
-  EXPECT_EQ(plat::now_ms() - start, 250);
+  EXPECT_EQ(plat::now_ms() - start, 250 + 5);  // a quarter second, then the cell's scene settles
 
   // Writes outside the ranges go nowhere.
   w.choice_text.set(3, 1, "x");
