@@ -20,7 +20,7 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/exits_minimap.h"
-#include "story/later.h"
+#include "story/dialogue.h"
 #include "story/video.h"
 
 namespace orv {

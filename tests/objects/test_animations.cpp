@@ -115,8 +115,9 @@ const std::vector<Sequence>& sequences() {
       {"anim_veronique", anim_veronique, nullptr,
        {"0 sound ecu0 1", "0 pic VERO22BOUGE", "250 pic VERO22ZOOM", "1000 pic VERO22", "1000 sound ecuclose 1", "1055 pic S_verozoi", "1055 end"},
        nullptr},
+      // The portrait talks for 0.925 s after the bicycle's line.
       {"velo_ok", velo_ok, nullptr,
-       {"0 sound _velo 1", "250 pic mais23", "1500 sound step1 0", "1700 sound crack 1", "1700 end"},
+       {"0 sound _velo 1", "1175 pic mais23", "2425 sound step1 0", "2625 sound crack 1", "2625 end"},
        [] { return g.vehicle_ready == -1; }},
       {"anim_hole", anim_hole, nullptr,
        {"100 pic LIGU23B", "100 sound hole 1", "225 pic LIGU23C", "275 pic LIGU23D", "275 sound hole1 1", "275 end"},
