@@ -19,9 +19,13 @@ if [[ -z "$build" ]]; then
   build=build/release
 fi
 root="${ORV_DEMO_ROOT:-$PWD/demo-machine}"
-version="$("$build/tools/orv_make_demo" --version)"
+# The generator's version is its own number and a digest of its sources, so any change to the
+# demo's content writes the folder anew without a number to raise by hand.
+sources_digest="$(cat tools/demo/* tools/writers/* 2>/dev/null | sha256sum | cut -c1-16)"
+version="$("$build/tools/orv_make_demo" --version)-$sources_digest"
 if ((fresh)) || [[ ! -d "$root" ]] || [[ "$(cat "$root/demo-version" 2>/dev/null)" != "$version" ]]; then
   if ((fresh)); then rm -rf "$root"; fi
   "$build/tools/orv_make_demo" --ready "$root" "$build/orvandesse" "$build/kivet"
+  echo "$version" >"$root/demo-version"
 fi
 exec "$build/orvandesse" --root "$root" "${args[@]}"
