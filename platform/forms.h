@@ -79,6 +79,16 @@ enum PointerKind {
   kPointerCustom = 99
 };
 
+// How a picture box paints a picture onto what it shows (the original's raster operations).
+enum RasterOp {
+  kSrcCopy = 0,   // the picture replaces the pixels
+  kSrcPaint = 1,  // ORed into them
+  kSrcAnd = 2,    // ANDed with them
+  kSrcInvert = 3  // XORed with them
+};
+// Fill styles of the shapes a picture box draws.
+enum FillStyle { kFillSolid = 0, kFillTransparent = 1 };
+
 // Pointer event handlers: button, shift mask, X and Y in pixels of the control.
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 using KeyHandler = std::function<void(int& key_code, int shift)>;
@@ -240,6 +250,7 @@ class PictureBox : public Control {
   void set_back_color(uint32_t c);
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t fill_color = rgb(0, 0, 0);
+  int fill_style = kFillTransparent;  // solid: circles are filled with fill_color
   int draw_mode = kCopyPen;
   int draw_width = 1;
   FontRequest font;
@@ -252,9 +263,9 @@ class PictureBox : public Control {
   void pset(int x, int y, uint32_t color);                        // one pixel
   void circle(int cx, int cy, int radius, uint32_t color);        // its outline
   // Paints a picture at (x, y), stretched to (w, h) when they are given (>= 0), from the source
-  // rectangle (sx, sy, sw, sh) when given.
+  // rectangle (sx, sy, sw, sh) when given, with the raster operation `op`.
   void paint_picture(const Picture& picture, int x, int y, int w = -1, int h = -1, int sx = 0,
-                     int sy = 0, int sw = -1, int sh = -1);
+                     int sy = 0, int sw = -1, int sh = -1, int op = kSrcCopy);
   void print_text(int x, int y, std::string_view text);  // with `font` and `fore_color`
 
   void reset() override;

@@ -96,22 +96,46 @@ void PictureBox::pset(int x, int y, uint32_t color) {
 void PictureBox::circle(int cx, int cy, int radius, uint32_t color) {
   auto& s = surface();
   draw_ellipse(s.view, s.view.bounds(), {cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1},
-               false, 0, true, color_to_pixel(color), draw_width);
+               fill_style == kFillSolid, color_to_pixel(fill_color), true, color_to_pixel(color),
+               draw_width);
   drawn();
 }
 
 void PictureBox::paint_picture(const Picture& picture, int x, int y, int w, int h, int sx, int sy,
-                               int sw, int sh) {
+                               int sw, int sh, int op) {
   if (!picture) return;
   auto& s = surface();
   if (sw < 0) sw = picture->width - sx;
   if (sh < 0) sh = picture->height - sy;
   if (w < 0) w = sw;
   if (h < 0) h = sh;
-  if (w == sw && h == sh && sx == 0 && sy == 0 && sw == picture->width && sh == picture->height)
-    blit_picture(s.view, s.view.bounds(), x, y, *picture);
-  else
-    stretch_blit(s.view, s.view.bounds(), x, y, w, h, *picture, sx, sy, sw, sh);
+  const bool whole =
+      w == sw && h == sh && sx == 0 && sy == 0 && sw == picture->width && sh == picture->height;
+  auto paint = [&](Surface& target, int tx, int ty) {
+    if (whole)
+      blit_picture(target, target.bounds(), tx, ty, *picture);
+    else
+      stretch_blit(target, target.bounds(), tx, ty, w, h, *picture, sx, sy, sw, sh);
+  };
+  if (op == kSrcCopy) {
+    paint(s.view, x, y);
+    drawn();
+    return;
+  }
+  // The picture as it would be copied, then combined with what is there pixel by pixel.
+  if (w <= 0 || h <= 0) return;
+  OwnedSurface source(w, h, 0xFF000000);
+  paint(source.view, 0, 0);
+  const Rect c = Rect{x, y, w, h}.intersect(s.view.bounds());
+  for (int row = c.y; row < c.y + c.h; ++row) {
+    uint32_t* d = s.view.row(row);
+    const uint32_t* from = source.view.row(row - y);
+    for (int col = c.x; col < c.x + c.w; ++col) {
+      const uint32_t a = d[col] & 0xFFFFFF, b = from[col - x] & 0xFFFFFF;
+      const uint32_t r = op == kSrcPaint ? (a | b) : op == kSrcAnd ? (a & b) : (a ^ b);
+      d[col] = 0xFF000000u | r;
+    }
+  }
   drawn();
 }
 
@@ -128,6 +152,7 @@ void PictureBox::reset() {
   auto_size = auto_redraw = border = false;
   back_color_ = rgb(192, 192, 192);
   fore_color = fill_color = rgb(0, 0, 0);
+  fill_style = kFillTransparent;
   draw_mode = kCopyPen;
   draw_width = 1;
   font = FontRequest{};

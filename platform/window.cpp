@@ -147,8 +147,11 @@ void Form::load_stored_pictures() {
     return it == files.end() ? nullptr : load_picture(folder + it->second);
   };
   if (auto p = stored("Form")) set_picture(p);
+  // Pointer pictures: "<Control>[_<Index>].MouseIcon.<ext>", "Form.MouseIcon.<ext>".
+  if (auto p = stored("Form.MouseIcon")) set_mouse_icon(p);
   for (Control* c : all_controls_) {
     std::string key = c->index() >= 0 ? c->name() + "_" + std::to_string(c->index()) : c->name();
+    if (auto p = stored(key + ".MouseIcon")) c->set_mouse_icon(p);
     if (c->kind() == Control::Kind::PictureBox) {
       if (auto p = stored(key)) static_cast<PictureBox*>(c)->set_picture(p);
     } else if (c->kind() == Control::Kind::Image) {

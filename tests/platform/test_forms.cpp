@@ -610,6 +610,78 @@ TEST(PlatformDrawing, AnXorShapeCombinesItsColourWithThePixelsBelow) {
   EXPECT_EQ(frame_twice, (std::vector<uint32_t>{below, below}));
 }
 
+// A picture painted with a raster operation combines with what the box shows, stretched or not;
+// a circle drawn with a solid fill style is filled with the fill colour.
+TEST(PlatformDrawing, PaintedPicturesCombineByTheirOperationAndSolidCirclesAreFilled) {
+  auto picture = [](uint32_t px, int size) {
+    auto img = std::make_shared<ImageData>();
+    img->width = img->height = size;
+    img->pixels.assign(static_cast<size_t>(size) * size, px);
+    return img;
+  };
+  struct Case {
+    int op;
+    int w;  // stretched to w x w when not 2
+    uint32_t expected;
+  };
+  const Case cases[] = {{kSrcCopy, 2, 0xFF3F00F0},
+                        {kSrcPaint, 2, 0xFF3F00F3},
+                        {kSrcPaint, 4, 0xFF3F00F3},
+                        {kSrcAnd, 2, 0xFF300000},
+                        {kSrcInvert, 2, 0xFF0F00F3}};
+  Machine machine;
+  class Board : public Form {
+   public:
+    Board() : Form("Board"), Box(*this, "Box") {}
+    PictureBox Box;
+  } window;
+  run_headless(machine, {}, [&] {
+    window.load();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.op) + " " + std::to_string(c.w));
+      window.Box.move(0, 0, 10, 10);
+      window.Box.set_picture(picture(0xFF300003, 10));  // drawing cleared, the picture below
+      window.Box.paint_picture(picture(0xFF3F00F0, 2), 1, 1, c.w, c.w, 0, 0, -1, -1, c.op);
+      const Picture shown = window.Box.image();
+      EXPECT_EQ(shown->at(0, 0), 0xFF300003u);  // outside the painted square: untouched
+      EXPECT_EQ(shown->at(c.w, c.w), c.expected);
+      EXPECT_EQ(shown->at(c.w + 1, c.w + 1), 0xFF300003u);
+    }
+    PictureBox& box = window.Box;
+    box.move(0, 0, 40, 40);
+    box.set_picture(picture(0xFFFFFFFF, 40));
+    box.fill_color = rgb(0, 0, 255);
+    box.circle(20, 20, 10, rgb(0, 0, 255));
+    EXPECT_EQ(box.image()->at(20, 20), 0xFFFFFFFFu);  // transparent: only the border
+    box.fill_style = kFillSolid;
+    box.circle(20, 20, 10, rgb(0, 0, 255));
+    EXPECT_EQ(box.image()->at(20, 20), 0xFF0000FFu);
+    EXPECT_EQ(box.image()->at(2, 2), 0xFFFFFFFFu);
+  });
+}
+
+// A window's stored pointer pictures are its controls' and its own pointer icons.
+TEST(PlatformWindows, StoredPointerPicturesBecomeTheMouseIcons) {
+  Machine machine;
+  ImageData img;
+  img.width = img.height = 4;
+  img.pixels.assign(16, 0xFF00FF00);
+  machine.write("C:\\ORVANDESSE\\forms\\Icons\\Strip.MouseIcon.bmp", encode_bmp(img));
+  machine.write("C:\\ORVANDESSE\\forms\\Icons\\Form.MouseIcon.bmp", encode_bmp(img));
+  class Icons : public Form {
+   public:
+    Icons() : Form("Icons"), Strip(*this, "Strip"), Other(*this, "Other") {}
+    Image Strip, Other;
+  } window;
+  run_headless(machine, {}, [&] {
+    window.load();
+    EXPECT_TRUE(window.Strip.mouse_icon());
+    EXPECT_FALSE(window.Strip.picture());  // a pointer, not a picture to show
+    EXPECT_FALSE(window.Other.mouse_icon());
+    EXPECT_TRUE(window.mouse_icon());
+  });
+}
+
 // ---- Timers and events ------------------------------------------------------------------------
 
 TEST(PlatformTimers, ABusyWaitLeavesOneTickAndDoEventsRunsIt) {
