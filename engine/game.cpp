@@ -137,6 +137,8 @@ Game::Game()
   MCIWnd2.on_mode_change = [this](int mode) { MCIWnd2_ModeChange(mode); };
   MCIWnd1.on_position_change = [this](int64_t p) { MCIWnd1_PositionChange(p); };
   MCIWnd1.on_mouse_action = [this](int, int, int, int) { MCIWnd1_MouseAction(); };
+  Savepic.on_click = [this] { Savepic_Click(); };
+  Game_Over.on_click = [this] { Game_Over_Click(); };
 }
 
 Game& game() {

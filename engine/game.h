@@ -158,6 +158,8 @@ class Game : public plat::Form {
   int16_t jail_end = 0, enigma_end = 0, bad_way_end = 0, bad_pentacle_end = 0, police_ending = 0;
   int16_t lab_marks_complete = 0;
   int16_t wake_kind = 0;  // the knock-out to wake up from; 0 none
+  // flag: the end screen of a video ending is complete and waits for the click that leaves it
+  int16_t end_screen_waiting = 0;
   // Chapter screens: (0) "Prologue", (n) "Chapitre n"; filled as a screen opens.
   Cells<std::string, 0, 6> chapter_titles;
   // Dialogue. A table conversation: nodes 0..10, each with one or two choices (1..2), what the
@@ -224,6 +226,8 @@ class Game : public plat::Form {
   void MCIWnd2_ModeChange(int mode);
   void MCIWnd1_PositionChange(int64_t position);
   void MCIWnd1_MouseAction();
+  void Savepic_Click();
+  void Game_Over_Click();
   // The information box of Shift+Ctrl+Alt+F5; every other unhandled key goes here too.
   void cheat(int key_code, int shift);
 };

@@ -263,6 +263,7 @@ void Game::Form_Load() {
   NgmFire.move(114, 141);
 
   playing_in = playing_out = playing_arrest = police_ending = 0;
+  end_screen_waiting = 0;
   meter_target = meter_frame = meter_reached = 0;
   // The labels show "00000" again: the first score of this game is drawn even when it equals
   // the last one of a game before.

@@ -6,14 +6,18 @@
 
 namespace orv {
 
-int run_game_program(const plat::ProgramOptions& options) {
-  auto& info = plat::app_info();
-  info.title = "L'Orvandesse";
+void install_state_printer() {
   // The record's fields first, then the play screen's own.
   plat::set_state_printer([](std::string_view name) {
     std::optional<std::string> value = format_field(name);
     return value ? value : format_play_screen_field(name);
   });
+}
+
+int run_game_program(const plat::ProgramOptions& options) {
+  auto& info = plat::app_info();
+  info.title = "L'Orvandesse";
+  install_state_printer();
   return plat::run_program(options, [] { introd().load(); });
 }
 

@@ -5,6 +5,9 @@
 
 namespace orv {
 
+// The replay driver's `print` reads the game-state record, then the play screen's own state.
+void install_state_printer();
+
 // Sets up the program's identity and the replay driver's printer, then runs the title window.
 int run_game_program(const plat::ProgramOptions& options);
 

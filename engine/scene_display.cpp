@@ -14,6 +14,7 @@
 #include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "flow/deaths.h"
 #include "flow/later.h"
 #include "objects/animations.h"
 #include "objects/takeform.h"

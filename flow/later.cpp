@@ -8,10 +8,6 @@ void generique() { not_built_yet("generique"); }
 void assomer_start() { not_built_yet("assomer_start"); }
 void assomer_back() { not_built_yet("assomer_back"); }
 void assomer_salon() { not_built_yet("assomer_salon"); }
-void game_end_ecu() { not_built_yet("game_end_ecu"); }
-void game_end6() { not_built_yet("game_end6"); }
-void game_end_faux() { not_built_yet("game_end_faux"); }
-void finale() { not_built_yet("finale"); }
 void reanim() { not_built_yet("reanim"); }
 void open_lastform() { not_built_yet("open_lastform"); }
 

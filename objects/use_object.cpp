@@ -15,6 +15,7 @@
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "flow/deaths.h"
 #include "flow/later.h"
 #include "objects/animations.h"
 #include "objects/inventory.h"

@@ -20,6 +20,7 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/chapters.h"
+#include "flow/deaths.h"
 #include "flow/introd.h"
 #include "flow/later.h"
 #include "flow/save_game.h"
@@ -331,6 +332,7 @@ void after_ending() {
   w.Savepic.set_enabled(true);
   w.Game_Over.set_caption("Cliquez pour continuer");
   w.Game_Over.set_visible(true);
+  w.end_screen_waiting = -1;  // only now does a click leave it
 }
 
 Game& w() { return game(); }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/game.h"
+#include "engine/program.h"
 #include "engine/state.h"
 #include "flow/introd.h"
 #include "flow/save_game.h"
@@ -153,6 +154,8 @@ void PlayScreenTest::TearDown() {
 
 std::string PlayScreenTest::run(const std::function<void()>& body,
                                 const std::vector<std::string>& script, bool headless) {
+  // The script's `print` reads the game's state, as in the game program.
+  install_state_printer();
   return run_headless(
       machine, script,
       [&] {

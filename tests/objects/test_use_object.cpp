@@ -141,7 +141,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       {"tombe_open", [] { return g.place_dir == g.disc_dir + "archer\\"; }},
       {"video_water", [] { return game().water_object != 0; }},
       {"video_sallein", [] { return game().playing_salle_in == -1; }},
-      {"game_end_faux", [&] { return reached("game_end_faux"); }},
+      {"game_end_faux", [] { return game().bad_pentacle_end == -1; }},
       {"app_gardien", [&] { return reached("app_gardien"); }},
   };
   run([&] {
@@ -149,7 +149,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       SCOPED_TRACE(std::to_string(c.object) + " at " + c.scene);
       at(c.scene, {c.object});
       g.pentacle_placed = -1;
-      game().water_object = game().playing_salle_in = 0;
+      game().water_object = game().playing_salle_in = game().bad_pentacle_end = 0;
       clear_reached_unbuilt();
       use_at(c.x, c.y);
       for (const auto& s : sequences)
@@ -214,10 +214,16 @@ TEST_F(UseObject, ThePentagramOpensTheGuardianDoorOnceThePentacleIsPlaced) {
 TEST_F(UseObject, ThePentagonPieceEndsTheGameAtFinc3AndIsPlacedAtFind5) {
   run([] {
     at("FINC3", {3});
-    EXPECT_EQ(use_at(10, 10), (Lines{"0 sound g5 0", "200 pic FINC3FP", "950 end"}));
+    // The false pentacle's ending begins: the sounds are silenced before its video.
+    EXPECT_EQ(use_at(10, 10),
+              (Lines{"0 sound g5 0", "200 pic FINC3FP", "950 sound vide 0", "1150 end"}));
     EXPECT_EQ(g.skip_retest, -1) << "the ending keeps the pointer as it is";
     EXPECT_FALSE(game().Plan(1).enabled()) << "the ending takes over the scene";
+    EXPECT_EQ(game().bad_pentacle_end, -1);
     EXPECT_EQ(carried(), std::vector<int>{3});
+    // Its video (not on this machine) is put away, so that the next use is seen alone.
+    game().MCIWnd1.set_file_name("");
+    game().Savepic.set_visible(false);
 
     // The two pieces go; the objects after them keep their order.
     at("FIND5", {1, 3, 5, 10, 7}, 1);

@@ -14,6 +14,7 @@
 #include "platform/media.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
+#include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
 namespace plat {

@@ -65,7 +65,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          g.game_status = 4;
        },
        {"picture Game.Plan(1) \"\"", kEmptied, kClosed, "load Introd"},
-       {"finale"},
+       {},
        [&] { return w.water_object; }},
       {5,
        [&] {
@@ -196,8 +196,9 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
     EXPECT_TRUE(in_order(events(), row.traced)) << joined(events());
     EXPECT_TRUE(in_order(reached_unbuilt(), row.unbuilt)) << joined(reached_unbuilt());
     EXPECT_EQ(row.flag(), 0);
-    // The prologue's chapter screen follows the door video in the layer.
-    EXPECT_EQ(w.Savepic.visible(), row.number == 21);
+    // The chalice's death ends on the end screen; the prologue's chapter screen follows the door
+    // video in the layer.
+    EXPECT_EQ(w.Savepic.visible(), row.number == 4 || row.number == 21);
     w.HTimer1.set_enabled(false);
   }
   // What the rows left behind them.
@@ -287,7 +288,8 @@ TEST_F(Videos, WithNoFlagTheEndScreenWaitsForAClick) {
     w.Gamer.set_enabled(false);
     w.MCIWnd1_ModeChange(kStopped);
     EXPECT_EQ(w.jail_end, police);
-    EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"finale"});
+    EXPECT_EQ(g.game_status, 4);  // the end screen is up
+    EXPECT_EQ(w.end_screen_waiting, -1);
     EXPECT_EQ(g.input_lock, 0);
     EXPECT_TRUE(w.Gamer.enabled());
     EXPECT_TRUE(w.Savepic.enabled());
