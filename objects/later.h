@@ -5,6 +5,5 @@ namespace orv {
 
 void open_notebook();       // the notebook window
 void show_document(int n);  // the close-up of object n
-void open_ngma();           // the laboratory enigmas window, modal
 
 }  // namespace orv

@@ -26,6 +26,7 @@
 #include "flow/save_game.h"
 #include "objects/animations.h"
 #include "objects/later.h"
+#include "objects/ngma.h"
 #include "objects/pickups.h"
 #include "platform/app.h"
 #include "scenes/exits_minimap.h"

@@ -98,9 +98,12 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          w.playing_enigma = -1;
          g.current_enigma = 1;
          g.enigma_solved = -1;
+         // The player leaves the enigmas window by its exit strip.
+         plat::push_input({plat::InputEvent::MouseDown, 400, 580, plat::kLeftButton, 0, 0});
+         plat::push_input({plat::InputEvent::MouseUp, 400, 580, plat::kLeftButton, 0, 0});
        },
        {kEmptied, kClosed, shown(kLabo, "ENIGMA1")},
-       {"open_ngma"},
+       {},
        [&] { return w.playing_enigma; }},
       {10,
        [&] { w.playing_tabac = -1; },
@@ -416,9 +419,10 @@ TEST_F(Videos, TheThirdEnigmaLoopsUntilThePlayerActsThenItsSecondVideoPlays) {
         g.current_enigma = 3;
         video_ngm("NGM3.avi");
       },
-      {"wait 3.5", "click 300 200", "wait 2"});
+      {"wait 3.5", "click 300 200", "wait 2", "click 400 580", "wait 1"});
   // The opening (no video on this machine) stops once; the enigma's video at every second
-  // until the click, then plays again from its start.
+  // until the click, then plays again from its start; the enigmas window follows the second
+  // video, and the failed enigma's ending follows it.
   std::vector<std::string> lines = testing::trace_events(trace);
   EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 stopped"), 4) << trace;
   EXPECT_GE(std::count(lines.begin(), lines.end(), "video MCIWnd1 Play"), 5);
@@ -427,7 +431,7 @@ TEST_F(Videos, TheThirdEnigmaLoopsUntilThePlayerActsThenItsSecondVideoPlays) {
   const auto second = std::find(lines.begin(), lines.end(), hand_over()[0]);
   EXPECT_EQ(std::find(second, std::find(second, lines.end(), "video MCIWnd2 Play"), "midi Stop"),
             std::find(second, lines.end(), "video MCIWnd2 Play"));
-  EXPECT_TRUE(in_order(reached_unbuilt(), {"open_ngma"}));
+  EXPECT_TRUE(in_order(reached_unbuilt(), {"init_eni3"}));
   EXPECT_EQ(game().playing_enigma, 0);
   EXPECT_EQ(game().Savepic.mouse_icon(), game().Savepic_cur.picture());
 }
@@ -440,7 +444,7 @@ TEST_F(Videos, AThirdEnigmaVideoThatCannotPlayIsNotReplayedAndThePressStillHands
         g.current_enigma = 3;
         video_ngm("NGM3.avi");  // not on the machine
       },
-      {"wait 2", "wait 1", "click 300 200", "wait 2"});
+      {"wait 2", "wait 1", "click 300 200", "wait 2", "click 400 580", "wait 1"});
   // One stop each for the opening and the enigma's video (neither on this machine), and the
   // program waits for the player; the press hands over as usual, up to the failed enigma's
   // ending (not on the machine either).
