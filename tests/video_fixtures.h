@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "engine/not_built.h"
 #include "engine/state.h"
+#include "platform/backend.h"
 #include "platform/image.h"
 #include "platform/media.h"
 #include "platform/trace.h"
@@ -48,6 +49,12 @@ inline void write_scene(const Machine& m, const std::string& place, const std::s
   picture.height = 480;
   picture.pixels.assign(640 * 480, pixel);
   m.write(place + name + ".bit", plat::encode_bmp(picture));
+}
+
+// The player's click on the enigmas window's exit strip, queued for when the window is up.
+inline void leave_the_enigmas_window() {
+  plat::push_input({plat::InputEvent::MouseDown, 400, 580, plat::kLeftButton, 0, 0});
+  plat::push_input({plat::InputEvent::MouseUp, 400, 580, plat::kLeftButton, 0, 0});
 }
 
 // An uncompressed video of `frames` frames at 15 frames a second.

@@ -98,9 +98,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          w.playing_enigma = -1;
          g.current_enigma = 1;
          g.enigma_solved = -1;
-         // The player leaves the enigmas window by its exit strip.
-         plat::push_input({plat::InputEvent::MouseDown, 400, 580, plat::kLeftButton, 0, 0});
-         plat::push_input({plat::InputEvent::MouseUp, 400, 580, plat::kLeftButton, 0, 0});
+         leave_the_enigmas_window();
        },
        {kEmptied, kClosed, shown(kLabo, "ENIGMA1")},
        {},
@@ -234,6 +232,7 @@ TEST_F(Videos, TheRowsThatChangeTheStoryAndTheScreen) {
   w.playing_enigma = -1;
   g.current_enigma = 1;
   g.enigma_solved = -1;
+  leave_the_enigmas_window();
   w.MCIWnd1_ModeChange(kStopped);
   EXPECT_EQ(g.pentacle_pieces, 1);
   EXPECT_TRUE(carries(18));

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "objects/puzzle_answers.h"
 #include "platform/text.h"
+#include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tools/demo/demo_data.h"
@@ -393,6 +395,110 @@ TEST(PlayDemo, KeepsThePlayersMachineUnlessFreshOrNewer) {
   play({"--fresh", "--headless"});
   EXPECT_FALSE(std::filesystem::exists(slot));
   EXPECT_EQ(testing::read_host_file(temp), demo_temp);
+}
+
+// The demo's save slots stand where a game is lost and at the first two enigmas; each is played
+// here as the ready start, by a replay of the game program.
+class DemoSlots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string output;
+    ASSERT_TRUE(write_demo(machine, false, output)) << output;
+  }
+
+  // Resumes the game of slot `slot` and plays the script; the trace's events.
+  std::vector<std::string> play_slot(int slot, const std::vector<std::string>& script,
+                                     std::string& text) {
+    for (const demo::DemoSlot& s : demo::demo_slots())
+      if (s.slot == slot) demo::write_ready_start(machine, s.game);
+    std::string output;
+    return replay(machine, script, text, output);
+  }
+
+  Machine machine;
+};
+
+const std::string kRightArrow = "click 600 400";
+const std::string kLeftArrow = "click 60 420";
+std::string install(const std::string& file) {
+  return plat::trace::quote("C:\\ORVANDESSE\\" + file);
+}
+std::string end_picture(const std::string& name) {
+  return "picture Game.Plan(0) " + plat::trace::quote("D:\\ozmire\\END\\" + name);
+}
+
+TEST_F(DemoSlots, TheShieldTrapAndTheFallEndOnTheTombAndTheTitle) {
+  struct Case {
+    int slot;
+    std::vector<std::string> frames;
+  };
+  const Case cases[] = {
+      {6, {"dalle01.bit", "dalle02.bit", "DB0.bit", "DB6.bit"}},
+      {7, {"MOTHE16.bit", "MOTHE16b.bit", "MOTHE16g.bit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    std::string text;
+    const std::vector<std::string> events = play_slot(
+        c.slot, {"wait 3", "move 600 400", kRightArrow, "wait 20", "print game_status"}, text);
+    std::vector<std::string> wanted;
+    for (const std::string& f : c.frames) wanted.push_back("picture Game.Plan(1) " + install(f));
+    for (const std::string& e :
+         {end_picture("tombeMARI.bit"), "sound " + install("sound\\finale.wav") + " 0",
+          std::string("load Introd"), std::string("unload Game"),
+          std::string("state game_status 4")})
+      wanted.push_back(e);
+    EXPECT_TRUE(testing::in_order(events, wanted));
+  }
+}
+
+TEST_F(DemoSlots, TurningAwayFromAnEnigmaFailsItOnTheEndScreen) {
+  std::string text;
+  const std::vector<std::string> events =
+      play_slot(8, {"wait 3", "move 60 420", kLeftArrow, "wait 8", "click 20 545", "wait 2"}, text);
+  EXPECT_TRUE(testing::in_order(
+      events, {"video MCIWnd1 file " + install("video\\enigma.avi"), "video MCIWnd1 stopped",
+               end_picture("enigma.bit"), "load Introd", "unload Game"}));
+}
+
+// The clues of the backgrounds are the game's answers: following them solves both enigmas.
+TEST_F(DemoSlots, TheCluesSolveTheFirstTwoEnigmas) {
+  const PuzzleAnswers& answers = puzzle_answers();
+  // Enigma 1: each bowl clicked up to its picture (the first click shows picture 0), then the
+  // handle.
+  constexpr int kBowlX[] = {228, 228, 228, 334, 334, 334};
+  constexpr int kBowlY[] = {202, 304, 406, 202, 304, 406};
+  std::vector<std::string> first = {"wait 3", "click 320 221", "wait 3"};
+  for (int b = 0; b <= 5; ++b)
+    for (int k = 0; k <= answers.bowls[b]; ++k)
+      first.push_back("click " + std::to_string(kBowlX[b]) + " " + std::to_string(kBowlY[b]));
+  // Enigma 2: the lights in the order of their places, then the lamp.
+  constexpr int kLightX[] = {100, 210, 330, 420, 500};
+  constexpr int kLightY[] = {200, 250, 310, 345, 380};
+  std::vector<std::string> second = {"wait 3", "click 320 221", "wait 3"};
+  for (int place = 1; place <= 5; ++place)
+    for (int i = 0; i <= 4; ++i)
+      if (answers.lights[i] == place)
+        second.push_back("click " + std::to_string(kLightX[i]) + " " + std::to_string(kLightY[i]));
+  first.push_back("click 440 520");
+  second.push_back("click 400 80");
+  for (auto* script : {&first, &second})
+    for (const char* line : {"wait 8", "print enigma_solved", "click 400 580", "wait 2"})
+      script->push_back(line);
+
+  for (int enigma : {1, 2}) {
+    SCOPED_TRACE(enigma);
+    std::string text;
+    const std::vector<std::string> events =
+        play_slot(enigma + 7, enigma == 1 ? first : second, text);
+    const std::string room = "ENIGMA" + std::to_string(enigma);
+    EXPECT_TRUE(testing::in_order(
+        events,
+        {"video MCIWnd1 file " + install("video\\NGM" + std::to_string(enigma) + ".avi"),
+         "load Ngma", "show Ngma modal", "state enigma_solved -1", "unload Ngma",
+         "picture Game.Plan(1) " + plat::trace::quote("D:\\ozmire\\labo\\" + room + ".bit")}))
+        << text;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,26 @@ std::vector<uint8_t> arrow_cursor();
 // The machine folder the demo is written into.
 using Machine = plat::MachineFolder;
 
+// A scene of the demo's data disc: its descriptor's lines, and a picture that shows its name and
+// outlines its zones.
+struct Zone {
+  int x1, y1, x2, y2;
+  const char* target;
+  const char* sound;
+};
+struct Scene {
+  const char* place;
+  const char* name;
+  const char* kind;
+  const char* arrival;
+  const char* turn;
+  const char* turn_sound;
+  std::vector<Zone> zones;
+  uint32_t top, bottom;
+  const char* note = "";  // what the story's rules do here, written on the picture
+};
+void write_scenes(const Machine& m, const std::vector<Scene>& scenes);
+
 // One part of the demo data: (machine, game program, launcher program; both may be empty).
 using Part = void (*)(const Machine&, const std::string&, const std::string&);
 // Every part, in the order they are written.
@@ -50,6 +70,15 @@ orv::GameState house_game(const std::string& player, const std::array<int, 4>& a
 // The demo's own (--ready): Mari in the house entrance MAISON03, turned towards
 // MAISON_ESCALIER, with the bicycle ready, carrying the second key and the flasks.
 orv::GameState ready_game();
+// A new game of Mari's standing in `scene` of the place folder `place`, turned towards `turn`.
+orv::GameState game_at(const std::string& place, const std::string& scene, const std::string& turn);
+// The save slots the demo writes, each a game at one of the places it shows.
+struct DemoSlot {
+  int slot;  // "SAVE\savegame" followed by this digit
+  std::string description;
+  orv::GameState game;
+};
+std::vector<DemoSlot> demo_slots();
 
 // Seeds of the fuzz targets, one folder per target under `dir`, from the demo machine written
 // at `machine_root` (--seeds).

@@ -9,24 +9,6 @@
 namespace demo {
 namespace {
 
-struct Zone {
-  int x1, y1, x2, y2;
-  const char* target;
-  const char* sound;
-};
-
-struct Scene {
-  const char* place;
-  const char* name;
-  const char* kind;
-  const char* arrival;
-  const char* turn;
-  const char* turn_sound;
-  std::vector<Zone> zones;
-  uint32_t top, bottom;
-  const char* note = "";  // what the story's rules do here, written on the picture
-};
-
 // The demo's scenes: rooms of the laboratory and of the house, joined by their zones, under the
 // names the story's tables know, so that each zone shows its cursor (move ahead, left or right,
 // look, use) and the story's rules change a few of them: LABO3 turns to PORTE00 while the
@@ -157,11 +139,8 @@ std::vector<uint8_t> scene_picture(const Scene& s) {
 
 }  // namespace
 
-void write_foundation(const Machine& m, const std::string& game, const std::string& launcher) {
-  // The data disc: its marker, the silent sound, the scenes.
-  m.write_text("D:\\OZMIRE\\SOUND\\SOUND.LST", {"vide._"});
-  m.write("D:\\OZMIRE\\SOUND\\vide._", plat::make_wave(50, 0));
-  for (auto& s : scenes()) {
+void write_scenes(const Machine& m, const std::vector<Scene>& scenes) {
+  for (auto& s : scenes) {
     std::string folder = std::string("D:\\OZMIRE\\") + s.place + "\\";
     std::vector<std::string> lines = {s.kind, s.name, s.arrival, s.turn, s.turn_sound};
     if (s.kind[0] != '*' && s.kind[0] != '/') {
@@ -176,6 +155,13 @@ void write_foundation(const Machine& m, const std::string& game, const std::stri
     m.write_text(folder + s.name + ".txt", lines);
     m.write(folder + s.name + ".bit", scene_picture(s));
   }
+}
+
+void write_foundation(const Machine& m, const std::string& game, const std::string& launcher) {
+  // The data disc: its marker, the silent sound, the scenes.
+  m.write_text("D:\\OZMIRE\\SOUND\\SOUND.LST", {"vide._"});
+  m.write("D:\\OZMIRE\\SOUND\\vide._", plat::make_wave(50, 0));
+  write_scenes(m, scenes());
 
   // The installation folder: sounds, music, a video, the save folder.
   const std::string inst = "C:\\ORVANDESSE\\";

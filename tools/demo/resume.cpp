@@ -45,4 +45,13 @@ orv::GameState ready_game() {
   return s;
 }
 
+orv::GameState game_at(const std::string& place, const std::string& scene,
+                       const std::string& turn) {
+  orv::GameState s = house_game("MARI", {60, 70, 55, 45}, scene);
+  s.place_dir = "D:\\ozmire\\" + place + "\\";
+  s.scene_names[2] = turn;
+  s.scene_kind = "+";
+  return s;
+}
+
 }  // namespace demo
