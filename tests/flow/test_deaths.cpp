@@ -15,6 +15,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tests/video_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -22,18 +23,17 @@ namespace orv {
 namespace {
 
 using testing::in_order;
+using testing::kInstall;
+using testing::solid;
+using testing::sound;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kEnd = "D:\\OZMIRE\\END\\";
 const std::string kCave = "D:\\OZMIRE\\archer\\";
 const std::string kForms = kInstall + "forms\\Game\\";
 
-std::string q(const std::string& text) { return plat::trace::quote(text); }
+std::string q(const std::string& text) { return testing::quoted(text); }
 std::string frame(const std::string& name) { return "picture Game.Plan(1) " + q(kInstall + name); }
-std::string sound(const std::string& name, int flags) {
-  return "sound " + q(kInstall + "sound\\" + name) + " " + std::to_string(flags);
-}
 std::string face(int n) {
   return "picture Game.Portrait " + q(kForms + "Marie_" + std::to_string(n) + ".bmp");
 }
@@ -45,13 +45,6 @@ const std::string kMusicStop = "midi Stop";
 
 size_t count(const Events& events, const std::string& e) {
   return static_cast<size_t>(std::count(events.begin(), events.end(), e));
-}
-
-plat::Picture one_colour(uint32_t px) {
-  auto img = std::make_shared<plat::ImageData>();
-  img->width = img->height = 2;
-  img->pixels.assign(4, px);
-  return img;
 }
 
 class Deaths : public testing::PlayScreenTest {
@@ -77,10 +70,7 @@ class Deaths : public testing::PlayScreenTest {
   }
 
   void write_picture(const std::string& path, uint32_t color) const {
-    plat::ImageData img;
-    img.width = img.height = 4;
-    img.pixels.assign(16, color);
-    machine.write(path, plat::encode_bmp(img));
+    machine.write(path, plat::encode_bmp(*solid(4, 4, color)));
   }
 };
 
@@ -182,7 +172,7 @@ TEST_F(Deaths, EveryDeathRunsItsOpeningAndItsScriptInOrder) {
     const std::string trace = run([&] {
       g.place_dir = kCave;
       g.scene_names[1] = "EX_IGOR";
-      game().Plan(1).set_picture(one_colour(0xFF102030));
+      game().Plan(1).set_picture(solid(4, 4, 0xFF102030));
       game().jail_end = -1;
       game().Pic.set_left(-700);
       started = plat::now_ms();

@@ -16,6 +16,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tests/video_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -23,12 +24,13 @@ namespace orv {
 namespace {
 
 using testing::in_order;
+using testing::kInstall;
+using testing::solid;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kEnd = "D:\\OZMIRE\\END\\";
 
-std::string q(const std::string& text) { return plat::trace::quote(text); }
+std::string q(const std::string& text) { return testing::quoted(text); }
 
 size_t count(const Events& events, const std::string& e) {
   return static_cast<size_t>(std::count(events.begin(), events.end(), e));
@@ -60,18 +62,11 @@ class EndScreen : public testing::PlayScreenTest {
     machine.write(kInstall + "sound\\finale.wav", plat::make_wave(200, 300));
     machine.write(kInstall + "sound\\vide._", plat::make_wave(50, 0));
     for (const char* v : {"pics.avi", "false.avi", "last_arrest.avi", "vallorgeArrest.avi"})
-      machine.write(kInstall + "video\\" + v,
-                    plat::make_avi(16, 12, 10,
-                                   std::vector<std::vector<uint32_t>>(
-                                       10, std::vector<uint32_t>(16 * 12, 0xFF204060)),
-                                   false));
+      machine.write(kInstall + "video\\" + v, testing::video_of(15));  // one second
   }
 
   void write_picture(const std::string& path, uint32_t color) const {
-    plat::ImageData img;
-    img.width = img.height = 4;
-    img.pixels.assign(16, color);
-    machine.write(path, plat::encode_bmp(img));
+    machine.write(path, plat::encode_bmp(*solid(4, 4, color)));
   }
 
   // The screen's pixel at (x, y), 0x00RRGGBB.
@@ -178,7 +173,7 @@ TEST_F(EndScreen, TheVideoEndingsStartTheirVideosWithTheirEndFlags) {
       EXPECT_EQ(w.Plan(1).picture() == nullptr, c.clears_scene);
     });
     EXPECT_TRUE(in_order(
-        events, {"midi Stop", "midi Close", "sound " + q(kInstall + "sound\\vide._") + " 0",
+        events, {"midi Stop", "midi Close", testing::sound("vide._", 0),
                  "video MCIWnd1 file " + q(kInstall + "video\\" + c.video), "video MCIWnd1 Play"}));
     EXPECT_EQ(waited, 50 + (c.clears_scene ? 250 : 0));  // the silence, and the second's wait
   }
@@ -196,11 +191,11 @@ TEST_F(EndScreen, AVideoEndingsEndScreenWaitsForAClickOnTheCaption) {
       },
       {"wait 0.3", "click 300 200", "wait 3", "print input_lock", "click 20 545", "wait 0.5"});
   const Events events = testing::trace_events(trace);
-  EXPECT_TRUE(in_order(events, {"video MCIWnd1 file " + q(kInstall + "video\\vallorgeArrest.avi"),
-                                "video MCIWnd1 Play", "video MCIWnd1 stopped",
-                                "picture Game.Plan(0) " + q(kEnd + "jail.bit"),
-                                "sound " + q(kInstall + "sound\\finale.wav") + " 0",
-                                "state input_lock 0", "load Introd", "unload Game"}));
+  EXPECT_TRUE(in_order(
+      events,
+      {"video MCIWnd1 file " + q(kInstall + "video\\vallorgeArrest.avi"), "video MCIWnd1 Play",
+       "video MCIWnd1 stopped", "picture Game.Plan(0) " + q(kEnd + "jail.bit"),
+       testing::sound("finale.wav", 0), "state input_lock 0", "load Introd", "unload Game"}));
   EXPECT_EQ(count(events, "load Introd"), 1u);
   EXPECT_EQ(game().Game_Over.caption(), "Cliquez pour continuer");
   EXPECT_EQ(g.game_status, 4);
