@@ -10,14 +10,16 @@
 #include "engine/new_game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_questions.h"
+#include "engine/sequence.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/introd.h"
-#include "flow/sequence.h"
 #include "platform/app.h"
 
 namespace orv {
 namespace {
+
+using namespace sequence;
 
 // What a death's opening does right after the turn arrows are cleared.
 enum class AfterArrows : uint8_t { kNothing, kHurtFace, kShortPause };
@@ -26,42 +28,42 @@ enum class AfterArrows : uint8_t { kNothing, kHurtFace, kShortPause };
 
 // The scripts, one step per entry, in their order (waits in quarter seconds).
 constexpr Step kIgor[] = {
-    Play("tirigor.wav", 1), Wait(0.77), HurtFace, FadeToBlack, Clear, Events(2),
+    Sound("tirigor.wav", 1), Wait(0.77), HurtFace, FadeToBlack, Clear, Events(2),
 };
 constexpr Step kGrotte[] = {
-    ShowFromPlace("ex_igor_tire.bit"), Events(2),  // three passes with the show's own
-    Play("tirigor.wav", 1), Wait(1), HurtFace, Clear,
+    PlaceFrame("ex_igor_tire.bit"), Events(2),  // three passes with the show's own
+    Sound("tirigor.wav", 1), Wait(1), HurtFace, Clear,
 };
 constexpr Step kEnd0[] = {
-    Play("tir.wav", 1), Wait(2), HurtFace, Clear, Wait(1),
+    Sound("tir.wav", 1), Wait(2), HurtFace, Clear, Wait(1),
 };
 constexpr Step kEnd3[] = {
     FadeToBlack, Wait(2), Clear,
 };
 constexpr Step kEnd4[] = {
-    Show("CHAT223C.bit"), Wait(3), Play("blood.wav", 1), Wait(1), HurtFace, Show("BLOOD.bit"),
+    Frame("CHAT223C.bit"), Wait(3), Sound("blood.wav", 1), Wait(1), HurtFace, Frame("BLOOD.bit"),
     Wait(2), FadeToBlack, Wait(1.2), Clear, Wait(2),
 };
 constexpr Step kFall[] = {
-    Show("MOTHE16.bit"), Wait(1), Play("wind1.wav", 0), Play("impact.wav", 1),
-    Show("MOTHE16b.bit"), Wait(0.5),
-    Show("MOTHE16c.bit"), Wait(0.4), Show("MOTHE16d.bit"), Wait(0.4), Show("MOTHE16e.bit"), Wait(0.4),
-    Show("MOTHE16f.bit"), Wait(0.4), Show("MOTHE16g.bit"), Wait(0.4),
+    Frame("MOTHE16.bit"), Wait(1), Sound("wind1.wav", 0), Sound("impact.wav", 1),
+    Frame("MOTHE16b.bit"), Wait(0.5),
+    Frame("MOTHE16c.bit"), Wait(0.4), Frame("MOTHE16d.bit"), Wait(0.4), Frame("MOTHE16e.bit"), Wait(0.4),
+    Frame("MOTHE16f.bit"), Wait(0.4), Frame("MOTHE16g.bit"), Wait(0.4),
     Face(1),  // the open mouth, not the hurt face
     FadeToWhite, Wait(1),
 };
 constexpr Step kEnd7[] = {
-    Clear, Wait(3), Play("red.wav", 1), HurtFace, Wait(2),
+    Clear, Wait(3), Sound("red.wav", 1), HurtFace, Wait(2),
 };
 constexpr Step kEnd99[] = {
-    Show("chat123.bit"), Play("dar.wav", 0), Wait(0.4), Play("tir.wav", 1), Wait(0.8), HurtFace,
+    Frame("chat123.bit"), Sound("dar.wav", 0), Wait(0.4), Sound("tir.wav", 1), Wait(0.8), HurtFace,
     FadeToBlack, Wait(0.06), Events(1), Wait(0.8),
 };
 constexpr Step kShieldTrap[] = {
-    Play("tir.wav", 0), Play("ah.wav", 0), Wait(0.2), Show("dalle01.bit"), Play("douleur.wav", 1),
-    Wait(0.3), HurtFace, Show("dalle02.bit"), Wait(0.3), Show("DB0.bit"),
-    Show("DB1.bit"), Wait(0.05), Show("DB2.bit"), Wait(0.05), Show("DB3.bit"), Wait(0.05),
-    Show("DB4.bit"), Wait(0.05), Show("DB5.bit"), Wait(0.05), Show("DB6.bit"), Wait(0.05),
+    Sound("tir.wav", 0), Sound("ah.wav", 0), Wait(0.2), Frame("dalle01.bit"), Sound("douleur.wav", 1),
+    Wait(0.3), HurtFace, Frame("dalle02.bit"), Wait(0.3), Frame("DB0.bit"),
+    Frame("DB1.bit"), Wait(0.05), Frame("DB2.bit"), Wait(0.05), Frame("DB3.bit"), Wait(0.05),
+    Frame("DB4.bit"), Wait(0.05), Frame("DB5.bit"), Wait(0.05), Frame("DB6.bit"), Wait(0.05),
     Clear, Wait(7),
 };
 
@@ -117,7 +119,7 @@ void die(std::string_view routine) {
   for (const Death& d : kDeaths) {
     if (d.routine != routine) continue;
     open_death(d);
-    run_sequence(d.script);
+    run_steps(d.script);
     finale();
     nouveau_jeu();
     introd().load();

@@ -15,6 +15,7 @@
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
 #include "engine/scene_questions.h"
+#include "engine/sequence.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "platform/app.h"
@@ -26,13 +27,9 @@
 namespace orv {
 namespace {
 
-std::string sound_path(const char* file) { return g.install_dir + "sound\\" + file; }
+using namespace sequence;
 
-// A frame into the scene panel, painted; the panel keeps its picture when the frame is missing.
-void show_frame_at(const std::string& path) {
-  if (plat::Picture p = plat::load_picture(path)) game().Plan(1).set_picture(std::move(p));
-  plat::do_events();
-}
+std::string sound_path(const char* file) { return g.install_dir + "sound\\" + file; }
 
 // The turn arrows are off for as long as this lives, then back as they were.
 class ArrowsOff {
@@ -130,73 +127,6 @@ constexpr Broadcast kBroadcasts[] = {
 // clang-format on
 
 // ---- The story's single moments: rows of steps for one runner ----
-
-enum class StepKind : uint8_t {
-  kFrame,        // a frame of the installation folder into Plan(1), then events run once
-  kPlaceFrame,   // the same with a frame of the current place folder
-  kClear,        // Plan(1) emptied
-  kWait,         // a busy wait of `amount` quarter seconds
-  kSound,        // the installation folder's "sound\" file with the flags `amount`
-  kSprite,       // the sprite Ani(0) takes the picture of Ani(`amount`)
-  kSpriteShown,  // Ani(0) shown (`amount` 1) or hidden (0)
-  kCall,         // a routine of its own
-};
-
-struct Step {
-  StepKind kind;
-  const char* file = nullptr;
-  double amount = 0;
-  void (*call)() = nullptr;
-  bool (*when)() = nullptr;  // the step runs only while this holds (none: always)
-};
-
-constexpr Step Frame(const char* f) { return {StepKind::kFrame, f}; }
-constexpr Step PlaceFrame(const char* f) { return {StepKind::kPlaceFrame, f}; }
-constexpr Step Wait(double quarters) { return {StepKind::kWait, nullptr, quarters}; }
-constexpr Step Sound(const char* f, int flags) { return {StepKind::kSound, f, double(flags)}; }
-constexpr Step Sprite(int i) { return {StepKind::kSprite, nullptr, double(i)}; }
-constexpr Step Call(void (*f)()) { return {StepKind::kCall, nullptr, 0, f}; }
-constexpr Step Only(bool (*when)(), Step s) {
-  s.when = when;
-  return s;
-}
-constexpr Step Clear{StepKind::kClear};
-constexpr Step SpriteShown{StepKind::kSpriteShown, nullptr, 1};
-constexpr Step SpriteHidden{StepKind::kSpriteShown, nullptr, 0};
-
-void run_steps(std::span<const Step> steps) {
-  Game& w = game();
-  for (const Step& s : steps) {
-    if (s.when && !s.when()) continue;
-    switch (s.kind) {
-      case StepKind::kFrame:
-        show_frame_at(g.install_dir + s.file);
-        break;
-      case StepKind::kPlaceFrame:
-        show_frame_at(g.place_dir + s.file);
-        break;
-      case StepKind::kClear:
-        w.Plan(1).set_picture(nullptr);
-        break;
-      case StepKind::kWait:
-        attente(s.amount);
-        break;
-      case StepKind::kSound:
-        play(sound_path(s.file), static_cast<int>(s.amount));
-        break;
-      case StepKind::kSprite:
-        if (const int i = static_cast<int>(s.amount); w.Ani.has(i))
-          w.Ani(0).set_picture(w.Ani(i).picture());
-        break;
-      case StepKind::kSpriteShown:
-        w.Ani(0).set_visible(s.amount != 0);
-        break;
-      case StepKind::kCall:
-        s.call();
-        break;
-    }
-  }
-}
 
 // What a sequence takes away before its steps and gives back after them.
 enum Before : uint8_t {

@@ -1,4 +1,4 @@
-#include "flow/sequence.h"
+#include "engine/sequence.h"
 
 #include <string>
 
@@ -8,38 +8,42 @@
 #include "platform/app.h"
 #include "story/fades.h"
 
-namespace orv {
-namespace {
+namespace orv::sequence {
 
-void let_events_run(int times) {
-  for (int i = 0; i < times; ++i) plat::do_events();
-}
-
-// The scene view keeps its picture when the frame cannot be loaded.
-void show_frame(const std::string& path) {
+void show_frame_at(const std::string& path) {
   if (plat::Picture p = plat::load_picture(path)) game().Plan(1).set_picture(std::move(p));
   plat::do_events();
 }
 
-}  // namespace
-
-void run_sequence(std::span<const Step> steps) {
+void run_steps(std::span<const Step> steps) {
+  Game& w = game();
   for (const Step& s : steps) {
+    if (s.when && !s.when()) continue;
     switch (s.kind) {
-      case StepKind::kShow:
-        show_frame(g.install_dir + s.file);
+      case StepKind::kFrame:
+        show_frame_at(g.install_dir + s.file);
         break;
-      case StepKind::kShowFromPlace:
-        show_frame(g.place_dir + s.file);
+      case StepKind::kPlaceFrame:
+        show_frame_at(g.place_dir + s.file);
         break;
       case StepKind::kClear:
-        game().Plan(1).set_picture(nullptr);
+        w.Plan(1).set_picture(nullptr);
         break;
       case StepKind::kWait:
         attente(s.amount);
         break;
-      case StepKind::kPlay:
+      case StepKind::kSound:
         play(g.install_dir + "sound\\" + s.file, static_cast<int>(s.amount));
+        break;
+      case StepKind::kSprite:
+        if (const int i = static_cast<int>(s.amount); w.Ani.has(i))
+          w.Ani(0).set_picture(w.Ani(i).picture());
+        break;
+      case StepKind::kSpriteShown:
+        w.Ani(0).set_visible(s.amount != 0);
+        break;
+      case StepKind::kCall:
+        s.call();
         break;
       case StepKind::kHurtFace:
         show_hurt_face();
@@ -54,10 +58,10 @@ void run_sequence(std::span<const Step> steps) {
         fade_to_white();
         break;
       case StepKind::kLetEventsRun:
-        let_events_run(static_cast<int>(s.amount));
+        for (int i = 0; i < static_cast<int>(s.amount); ++i) plat::do_events();
         break;
     }
   }
 }
 
-}  // namespace orv
+}  // namespace orv::sequence
