@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/later.h"
 #include "engine/new_game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "engine/travel.h"
 #include "flow/introd.h"
 #include "flow/save_game.h"
 #include "objects/later.h"

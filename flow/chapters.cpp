@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/later.h"
 #include "engine/scene_file.h"
 #include "engine/score.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "engine/travel.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "story/fades.h"

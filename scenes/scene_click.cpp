@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/later.h"
 #include "engine/pointer.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
 #include "engine/scene_questions.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "engine/travel.h"
 #include "flow/chapters.h"
 #include "objects/inventory.h"
 #include "objects/takeform.h"

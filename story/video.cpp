@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/later.h"
 #include "engine/new_game.h"
 #include "engine/rules.h"
 #include "engine/scene_display.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/later.h"
 #include "engine/not_built.h"
+#include "objects/later.h"
 #include "story/later.h"
 
 namespace orv {
@@ -15,16 +15,15 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  jump_carte();
+  open_notebook();
   data_dialog();
-  jump_carte();
-  int16_t refused = -1;
-  get_event(1, refused);
-  EXPECT_EQ(refused, 0) << "an empty place keeps its answer";
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: jump_carte\nnot built yet: data_dialog\nnot built yet: get_event\n");
+  open_notebook();
+  show_document(1);
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStderr(),
+      "not built yet: open_notebook\nnot built yet: data_dialog\nnot built yet: show_document\n");
   EXPECT_EQ(reached_unbuilt(),
-            (std::vector<std::string>{"jump_carte", "data_dialog", "get_event"}));
+            (std::vector<std::string>{"open_notebook", "data_dialog", "show_document"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();

@@ -216,7 +216,7 @@ TEST_F(Chapters, TheProloguesScreenEndsInTheStoryProperWithoutTakingAQueuedClick
         EXPECT_EQ(g.prologue_done, -1);
         EXPECT_EQ(g.chapter_stage, 1);
         EXPECT_EQ(g.place_dir, kDisc + "maison\\");
-        EXPECT_TRUE(in_order(reached_unbuilt(), {"mari_way"}));
+        EXPECT_EQ(g.scene_text_path, kDisc + "maison\\startma.txt");
         EXPECT_TRUE(w.Ikones(0).enabled());
         EXPECT_TRUE(w.Plan(1).enabled());
         EXPECT_FALSE(w.Savepic.visible());
@@ -225,13 +225,15 @@ TEST_F(Chapters, TheProloguesScreenEndsInTheStoryProperWithoutTakingAQueuedClick
 }
 
 TEST_F(Chapters, EachCharacterStartsTheStoryProperInTheirOwnScene) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"MARC", "marc_way"}, {"MARI", "mari_way"}, {"ALIC", "alic_way"}, {"PAUL", "paul_way"}};
-  for (auto [character, way] : cases) {
+  const std::pair<const char*, const char*> cases[] = {{"MARC", "motomaison.txt"},
+                                                       {"MARI", "startma.txt"},
+                                                       {"ALIC", "startal.txt"},
+                                                       {"PAUL", "paul1.txt"}};
+  for (auto [character, start] : cases) {
     in_laboratory();
     g.player_char = character;
     All_Restart();
-    EXPECT_EQ(reached_unbuilt().back(), way);
+    EXPECT_EQ(g.scene_text_path, kDisc + "maison\\" + start);
   }
 }
 
