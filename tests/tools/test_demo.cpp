@@ -284,6 +284,82 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "show Takeform"), 3) << text;
 }
 
+// The ready demo's travel: the bicycle above the entrance's ground opens the map, which scrolls;
+// the castle's hotspot takes the player there with its music. CHAT103, the border of the locked
+// castle, refuses its zone; back by the castle's entry and the map to the house, whence the
+// laboratory icon takes the player into the laboratory.
+TEST(Walk, TheReadyDemoTravelsToTheCastleIsRefusedAtItsBorderAndComesHome) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
+  std::vector<std::string> script = {"wait 3",       "# above the entrance's zones: the map",
+                                     "move 300 150", "click 300 150",
+                                     "wait 2",       "# twenty pixels to the right"};
+  for (int i = 0; i < 20; ++i) script.push_back(i % 2 ? "move 798 200" : "move 799 200");
+  script.insert(script.end(),
+                {"print open_chateau",
+                 "# the castle, its map place at (900, 270) - (970, 310)",
+                 "move 675 365",
+                 "click 675 365",
+                 "wait 3",
+                 "# CHAT101, zone 3 (440, 200) - (580, 370): to CHAT103",
+                 "move 470 271",
+                 "click 470 271",
+                 "wait 1",
+                 "# the border refuses its zone",
+                 "move 320 271",
+                 "click 320 271",
+                 "wait 2",
+                 "print scene_names(1) place_locked",
+                 "# turned back to CHAT101, then zone 1 (60, 200) - (200, 370) to its entry",
+                 "move 60 420",
+                 "click 60 420",
+                 "wait 1",
+                 "move 170 271",
+                 "click 170 271",
+                 "wait 1",
+                 "# above CHAT102's zone: the map, and the house",
+                 "move 300 150",
+                 "click 300 150",
+                 "wait 2",
+                 "move 600 437",
+                 "click 600 437",
+                 "wait 3",
+                 "print scene_names(1) place_dir",
+                 "# the laboratory icon",
+                 "move 704 473",
+                 "click 704 473",
+                 "wait 4",
+                 "print place_dir scene_names(1)"});
+  std::string text;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::string sound = R"(sound "C:\\ORVANDESSE\\sound\\)";
+  const std::string panel = R"(picture Game.Plan(1) "D:\\ozmire\\)";
+  EXPECT_TRUE(in_order(events, {"load Lieux",
+                                "show Lieux modal",
+                                sound + R"(music.wav" 9)",
+                                "state open_chateau 0",
+                                sound + R"(vide._" 0)",
+                                "unload Lieux",
+                                panel + R"(chateau\\CHAT101.bit")",
+                                R"(midi Open "C:\\ORVANDESSE\\sound\\castle.mid")",
+                                panel + R"(chateau\\CHAT103.bit")",
+                                sound + R"(ploin.wav" 1)",
+                                R"(state scene_names(1) "CHAT103")",
+                                "state place_locked -1",
+                                panel + R"(chateau\\CHAT102.bit")",
+                                "load Lieux",
+                                "unload Lieux",
+                                panel + R"(maison\\MAISON02.bit")",
+                                R"(state scene_names(1) "MAISON02")",
+                                R"(state place_dir "D:\\ozmire\\maison\\")",
+                                R"(write "C:\\ORVANDESSE\\SAVE\\TempSaveLabo")",
+                                R"(video MCIWnd1 file "C:\\ORVANDESSE\\video\\tolabo.avi")",
+                                R"(state place_dir "D:\\ozmire\\labo\\")"}))
+      << text;
+  EXPECT_EQ(std::count(events.begin(), events.end(), "unload Lieux"), 2) << text;
+}
+
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
 TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {

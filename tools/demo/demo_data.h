@@ -68,7 +68,8 @@ void write_ready_start(const Machine& m, const orv::GameState& saved);
 orv::GameState house_game(const std::string& player, const std::array<int, 4>& attributes,
                           const std::string& scene);
 // The demo's own (--ready): Mari in the house entrance MAISON03, turned towards
-// MAISON_ESCALIER, with the bicycle ready, carrying the second key and the flasks.
+// MAISON_ESCALIER, with the bicycle ready and the map found, after the ambush, carrying the second
+// key and the flasks.
 orv::GameState ready_game();
 // A new game of Mari's standing in `scene` of the place folder `place`, turned towards `turn`.
 orv::GameState game_at(const std::string& place, const std::string& scene, const std::string& turn);

@@ -22,13 +22,12 @@ namespace {
 const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kEnd = "D:\\OZMIRE\\END\\";
 
+// The castle's CHAT101, whence ECU is reached, is the castle's arrival scene (travel.cpp).
 // clang-format off
 const std::vector<Scene>& scenes() {
   static const std::vector<Scene> all = {
       {"chateau", "ECU", "+", "0", "CHAT101", "0",
        {{220, 140, 420, 400, "CHAT101", "pas.wav"}}, 0xFF404058, 0xFF181820},
-      {"chateau", "CHAT101", "+", "0", "ECU", "0",
-       {{200, 120, 440, 400, "ECU", "pas.wav"}}, 0xFF384838, 0xFF141c14},
       {"maxime", "MOTHE15", "+", "0", "MOTHE16", "0",
        {{220, 140, 420, 400, "MOTHE16", "pas.wav"}}, 0xFF506070, 0xFF283038},
       {"maxime", "MOTHE16", "+", "0", "MOTHE15", "0",

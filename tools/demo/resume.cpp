@@ -37,6 +37,10 @@ orv::GameState ready_game() {
   orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON03");
   s.scene_names[2] = "MAISON_ESCALIER";
   s.vehicle_ready = -1;  // the bicycle shows above the entrance's ground
+  // The map found and the bicycle's place known: a click above the ground opens the map. The
+  // ambush in the house is over, so that the laboratory icon takes the player there.
+  s.map_found = s.travel_area_seen = -1;
+  s.knockout_stage = 99;
   s.scene_kind = "+";
   // The second key, for the castle door beside the house, and the flasks, for the shelf.
   for (int16_t n : {6, 9}) s.inventory[++s.inventory_last] = n;

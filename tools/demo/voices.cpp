@@ -15,9 +15,11 @@ struct VoiceSet {
   std::vector<const char*> names;
 };
 
-// The last two are the refusals of an object used where it does nothing.
+// Then the refusals of an object used where it does nothing, the voice without the map, and the
+// refusals at a locked place's border.
 const VoiceSet kPlayer = {"char.lst",
-                          {"_who.wav", "84.wav", "85.wav", "86.wav", "_no.wav", "_nmpas.wav"}};
+                          {"_who.wav", "84.wav", "85.wav", "86.wav", "_no.wav", "_nmpas.wav",
+                           "_guide.wav", "ploin.wav", "rfici.wav", "_close.wav", "jnvpas.wav"}};
 
 struct Speaker {
   const char* folder;
