@@ -17,14 +17,8 @@ constexpr int kLeftEdge = 8;
 constexpr int kRightEdge = 777;
 
 // The hotspots: their titles, their rectangles in map pixels and the flags they set.
-struct Hotspot {
-  int index;
-  const char* title;
-  int left, top, width, height;
-  int16_t GameState::*chosen;
-};
 // clang-format off
-constexpr Hotspot kMapHotspots[Lieux::kHotspots] = {
+constexpr MapHotspot kMapHotspots[Lieux::kHotspots] = {
     // index, title, left, top, width, height, flag
     {0,  "La Maison de Jean Vernon", 810,  348, 60,  28, &GameState::dest_maison},
     {1,  "Sainte-Marie les Eaux",    380,  300, 50,  50, &GameState::dest_eaux},
@@ -83,7 +77,7 @@ void Lieux::Form_Load() {
   w.Gamer.set_enabled(false);
   g.house_music_on = 0;
 
-  for (const Hotspot& h : kMapHotspots) place_name[h.index] = h.title;
+  for (const MapHotspot& h : kMapHotspots) place_name[h.index] = h.title;
   place_name[kHotspots] = "?????";
   Titre.set_font("Frankenstein", 20, false);
   Titre.set_fore_color(kTitleColour);
@@ -97,14 +91,14 @@ void Lieux::Form_Load() {
   });
 
   g.chalice_just_taken = 0;
-  for (const Hotspot& h : kMapHotspots) g.*h.chosen = 0;
+  for (const MapHotspot& h : kMapHotspots) g.*h.chosen = 0;
   g.open_marche = -1;
   g.open_maxime = -1;
   place_chosen = false;
 
   if (g.cave_exit_found == 0) Label1(kCave).set_visible(false);
 
-  for (const Hotspot& h : kMapHotspots) {
+  for (const MapHotspot& h : kMapHotspots) {
     place_pos[1][h.index] = h.left;
     place_pos[2][h.index] = h.top;
     Label1(h.index).move(place_pos[1][h.index], place_pos[2][h.index], h.width, h.height);
@@ -171,6 +165,8 @@ void Lieux::Label1_Click(int index) {
   play_wave(g.install_dir + "sound\\vide._", 0);
   unload();
 }
+
+std::span<const MapHotspot> map_hotspots() { return kMapHotspots; }
 
 Lieux& lieux() {
   static Lieux window;

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
+#include "engine/state.h"
 #include "platform/forms.h"
 
 namespace orv {
@@ -52,5 +55,15 @@ class Lieux : public plat::Form {
 };
 
 Lieux& lieux();
+
+// A hotspot of the map: its title, its rectangle in map pixels and the choice flag it sets.
+struct MapHotspot {
+  int index;
+  const char* title;
+  int left, top, width, height;
+  int16_t GameState::*chosen;
+};
+// The thirteen, by index.
+std::span<const MapHotspot> map_hotspots();
 
 }  // namespace orv

@@ -3,8 +3,11 @@
 // scene (where the bicycle opens the map again), with the places' music and sounds. In the ready
 // demo the castle is locked (its CHAT103 refuses the player) and so is Le Cheval Blanc, whose start
 // scene ROGER10 is its border: turn round to ROGER11 to leave.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "engine/lieux.h"
 #include "tools/demo/demo_data.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
@@ -15,27 +18,8 @@ namespace {
 const std::string kForms = "C:\\ORVANDESSE\\forms\\Lieux\\";
 const std::string kSound = "C:\\ORVANDESSE\\sound\\";
 
-// The map's hotspots as the travel window places them, with the places' names.
-struct MapPlace {
-  const char* name;
-  int left, top, width, height;
-  bool name_above = false;  // where the name below would run into a neighbour
-};
-const MapPlace kMapPlaces[] = {
-    {"La Maison de Jean Vernon", 810, 348, 60, 28},
-    {"Sainte-Marie les Eaux", 380, 300, 50, 50},
-    {"Saint-Paul de Poitou", 490, 380, 100, 40},
-    {"Saint-Hermon", 770, 312, 80, 22},
-    {"Cimetière de Morland", 1140, 340, 50, 50},
-    {"Château de Vallorge", 900, 270, 70, 40},
-    {"Le Cheval Blanc", 830, 270, 60, 40, true},
-    {"Le Bois de la Vierge", 1100, 400, 180, 50},
-    {"Saint-Maxime", 280, 360, 100, 50},
-    {"Le vieux Marché", 620, 400, 80, 40},
-    {"La Grotte de l'Archer", 1015, 335, 85, 40},
-    {"Sainte-Véronique", 210, 350, 60, 40},
-    {"Saint-Martin", 280, 330, 80, 25, true},
-};
+// The hotspots whose names go above them, where the name below would run into a neighbour.
+constexpr int kNamesAbove[] = {6, 12};
 
 // Each place of the map: its folder, the scene its arrival shows and its entry scene.
 struct Place {
@@ -71,12 +55,13 @@ std::vector<uint8_t> painted_map() {
   c.fill(200, 375, 1000, 3, 0xFF8C7A5A);
   c.fill(800, 290, 3, 90, 0xFF8C7A5A);
   c.fill(400, 320, 3, 60, 0xFF8C7A5A);
-  for (const MapPlace& p : kMapPlaces) {
-    c.fill(p.left, p.top, p.width, p.height, 0xFF6A5A38);
-    c.frame(p.left, p.top, p.width, p.height, 0xFFFFD040, 2);
-    const int below = p.top + p.height + 2;
-    const int y = p.name_above ? p.top - 14 : below <= 436 ? below : p.top + 4;
-    c.text(p.left, y, p.name, 7, 0xFFFFFFFF);
+  for (const orv::MapHotspot& h : orv::map_hotspots()) {
+    c.fill(h.left, h.top, h.width, h.height, 0xFF6A5A38);
+    c.frame(h.left, h.top, h.width, h.height, 0xFFFFD040, 2);
+    const bool above =
+        std::find(std::begin(kNamesAbove), std::end(kNamesAbove), h.index) != std::end(kNamesAbove);
+    const int below = h.top + h.height + 2;
+    c.text(h.left, above ? h.top - 14 : below <= 436 ? below : h.top + 4, h.title, 7, 0xFFFFFFFF);
   }
   return plat::encode_bmp(c.image);
 }
