@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/acts.h"
 #include "engine/game.h"
 #include "engine/new_game.h"
 #include "engine/scene_display.h"
@@ -69,10 +70,6 @@ bool handler_busy() { return game().click_busy || game().arrow_busy; }
 void unload_window(const char* name) {
   for (plat::Form* f : plat::Form::all())
     if (f->name() == name) f->unload();
-}
-
-void let_events_run(int times) {
-  for (int i = 0; i < times; ++i) plat::do_events();
 }
 
 }  // namespace

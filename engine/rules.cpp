@@ -45,6 +45,31 @@ Key Key::longer_than(size_t length) const {
   return key;
 }
 
+Key Key::trimmed() const {
+  Key key = *this;
+  key.trimmed_ = true;
+  return key;
+}
+
+std::vector<std::string> Key::names() const {
+  std::vector<std::string> all = names_;
+  for (const Key& key : either_) {
+    const std::vector<std::string> more = key.names();
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  return all;
+}
+
+std::vector<std::string> Key::place_words() const {
+  std::vector<std::string> all = places_in_;
+  all.insert(all.end(), places_outside_.begin(), places_outside_.end());
+  for (const Key& key : either_) {
+    const std::vector<std::string> more = key.place_words();
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  return all;
+}
+
 Key operator||(Key a, Key b) {
   Key key(Key::Kind::kEither, {});
   key.either_ = {std::move(a), std::move(b)};
@@ -58,21 +83,20 @@ bool Key::holds(int zone) const {
     for (const auto& word : places_outside_)
       if (in_place(word)) return false;
   }
-  if (longer_than_ > 0 && g.scene_names[1].size() <= longer_than_) return false;
+  const std::string scene = trimmed_ ? trimmed_scene() : current_scene();
+  if (longer_than_ > 0 && scene.size() <= longer_than_) return false;
   switch (kind_) {
     case Kind::kAnyScene:
       return true;
     case Kind::kEither:
       return std::any_of(either_.begin(), either_.end(),
                          [zone](const Key& key) { return key.holds(zone); });
-    case Kind::kScenes: {
-      const std::string scene = current_scene();
+    case Kind::kScenes:
       return std::find(names_.begin(), names_.end(), scene) != names_.end();
-    }
     case Kind::kSceneContaining:
-      return plat::contains(current_scene(), names_.front());
+      return plat::contains(scene, names_.front());
     case Kind::kSceneStarting:
-      return current_scene().starts_with(names_.front());
+      return scene.starts_with(names_.front());
     case Kind::kTarget:
       return zone >= 1 && zone < static_cast<int>(g.zone_targets.size()) &&
              plat::ucase(g.zone_targets[zone]) == names_.front();

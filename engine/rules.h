@@ -47,13 +47,18 @@ class Key {
   Key outside(std::initializer_list<std::string_view> place_words) const;
   // ... and the scene's name is longer than this many characters.
   Key longer_than(size_t length) const;
+  // ... with the scene's name looked at without the blanks around it.
+  Key trimmed() const;
   // Either key holds (a place word added to the pair afterwards binds both).
   friend Key operator||(Key a, Key b);
 
   // Whether the key holds now, for a click on `zone` (0: no zone).
   bool holds(int zone) const;
-  // The names or the part of a name it looks for, as the row writes them.
-  const std::vector<std::string>& names() const { return names_; }
+  // The names or the part of a name it looks for, as the row writes them (of both keys of an
+  // either key).
+  std::vector<std::string> names() const;
+  // The place words it looks for in the place folder or wants absent from it.
+  std::vector<std::string> place_words() const;
 
  private:
   enum class Kind : uint8_t {
@@ -70,6 +75,7 @@ class Key {
   std::vector<std::string> places_in_;
   std::vector<std::string> places_outside_;
   size_t longer_than_ = 0;
+  bool trimmed_ = false;
   std::vector<Key> either_;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/acts.h"
 #include "engine/game.h"
 #include "engine/rules.h"
 #include "engine/scene_questions.h"
@@ -70,11 +71,6 @@ void start_mouth(int16_t flaps, int interval_ms) {
 
 std::string install_sound(std::string_view name) {
   return g.install_dir + "sound\\" + std::string(name);
-}
-
-void start_music(std::string_view name) {
-  g.music_path = install_sound(name);
-  play_midi(g.music_path);
 }
 
 // The information centre: marked reached, the laboratory's exit closed, its music started.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/acts.h"
 #include "engine/game.h"
 #include "engine/save_format.h"
 #include "engine/sound.h"
@@ -126,10 +127,6 @@ std::string character_name(const std::string& code) {
   std::string name = plat::ucase(code);
   if (name == "MARI" || name == "ALIC") name += "E";
   return name;
-}
-
-void let_events_run(int times) {
-  for (int i = 0; i < times; ++i) plat::do_events();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/acts.h"
 #include "engine/game.h"
 #include "engine/sound.h"
 #include "engine/state.h"
@@ -87,7 +88,7 @@ void offered_sphere() {
 
 void xeno_sound() {
   g.xeno_sound_played = -1;
-  play(g.install_dir + "sound\\xeno.wav", 3);
+  sound("sound\\xeno.wav", 3);
 }
 
 void maison12_doors() {
@@ -112,12 +113,12 @@ void maison20_to_workshop() {
 
 // Darek's steps behind the door: the door, a step or a blow, one drawn at random.
 void darek_footstep() {
-  const char* sound = "sound\\darhit.wav";
+  const char* step = "sound\\darhit.wav";
   if (plat::rnd() > 0.66)
-    sound = "sound\\dardoor.wav";
+    step = "sound\\dardoor.wav";
   else if (plat::rnd() > 0.33)
-    sound = "sound\\darstep.wav";
-  play(g.install_dir + sound, 1);
+    step = "sound\\darstep.wav";
+  sound(step, 1);
 }
 
 void couhe08_stones() {
@@ -126,7 +127,7 @@ void couhe08_stones() {
 }
 
 void siren() {
-  play(g.install_dir + "sound\\siren.wav", 1);
+  sound("sound\\siren.wav", 1);
   g.siren_played = -1;
 }
 
@@ -139,7 +140,7 @@ void martin_plan() {
 // The crows sound at most once per visit to the castle, at most four times in a game.
 void crows() {
   ++g.crow_sound_count;
-  play(g.install_dir + (g.crow_sound_count % 2 ? "sound\\corb1.wav" : "sound\\corb3.wav"), 1);
+  sound(g.crow_sound_count % 2 ? "sound\\corb1.wav" : "sound\\corb3.wav", 1);
   g.crow_sound_played = -1;
 }
 

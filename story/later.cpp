@@ -9,5 +9,6 @@ void init_dialog0() { not_built_yet("init_dialog0"); }
 void flics(int) { not_built_yet("flics"); }
 void other_dialog_book() { not_built_yet("other_dialog_book"); }
 void app_gardien(int) { not_built_yet("app_gardien"); }
+void app_darek() { not_built_yet("app_darek"); }
 
 }  // namespace orv

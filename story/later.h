@@ -11,5 +11,6 @@ void flics(int i);
 // The book handed over at the end of the kind-3 exchange, and the information centre's video.
 void other_dialog_book();
 void app_gardien(int n);  // the guardian's conversation n
+void app_darek();         // Darek speaks to the player in the castle cell
 
 }  // namespace orv
