@@ -62,11 +62,20 @@ TEST_F(Rules, KeysLookAtTheUpperCasedSceneAndPlaceExactlyAsWritten) {
        "D:\\ozmire\\labo\\", true},
       {"longer than", SceneContains("FIOLE").longer_than(5), "FIOLES", "", true},
       {"not longer than", SceneContains("FIOLE").longer_than(5), "FIOLE", "", false},
+      {"blanks count", SceneContains("FIOLE").longer_than(5), "FIOLE ", "", true},
+      {"... unless trimmed", SceneContains("FIOLE").longer_than(5).trimmed(), " FIOLE ", "", false},
+      {"a trimmed name", Scene("CHAT101").trimmed(), " chat101 ", "", true},
   };
   for (const Case& c : cases) {
     set_scene(c.scene, c.place);
     EXPECT_EQ(c.key.holds(0), c.holds) << c.what;
   }
+}
+
+TEST_F(Rules, AKeyNamesWhatItLooksFor) {
+  const Key key = (Scene("A", "B") || SceneContains("C").in("LABO")).outside({"MAISON"});
+  EXPECT_EQ(key.names(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(key.place_words(), (std::vector<std::string>{"MAISON", "LABO"}));
 }
 
 TEST_F(Rules, ATargetKeyLooksAtTheClickedZone) {

@@ -379,10 +379,12 @@ TEST_F(SceneClick, TheChapterScreensComeInTheirOrderAndEachEndsItsClick) {
     g.previous_scene = "";
     g.input_lock = -1;  // the chapter screens come before the guards
     plat::trace::clear_captured();
-    scene_click(1, kLeft, 0, 150, 120);
+    steps.clear();
+    scene_click(kLogging, kLeft, 150, 120);
     g.input_lock = 0;
     EXPECT_EQ(g.chapter_stage, s.next_stage);
     EXPECT_EQ(g.previous_scene, "") << "the click went on";
+    EXPECT_TRUE(steps.empty()) << "a rule ran after the chapter screen";
     ASSERT_GE(events().size(), 2u);
     EXPECT_EQ(events()[0], "midi Stop");
     EXPECT_EQ(events()[1], "midi Close");
