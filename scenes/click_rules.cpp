@@ -24,6 +24,7 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/scene_click.h"
+#include "story/dialogue.h"
 #include "story/later.h"
 #include "story/video.h"
 
@@ -232,7 +233,7 @@ void out_of_the_fifth_room() {
 
 // The player says `voice` with the mouth open, then shows the neutral face again.
 void player_says(const char* voice) {
-  show_player_face(1);
+  mouth();
   let_events_run();
   sound(voice, 0);
   show_player_face(0);

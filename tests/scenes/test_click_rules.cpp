@@ -83,6 +83,7 @@ class StoryClicks : public testing::PlayScreenTest {
     drive_directly();
     Game& w = game();
     w.playing_pendulum = w.playing_enigma = w.playing_in = w.playing_tele_empty = 0;
+    w.playing_appearance = w.dialog_open = 0;
     w.wake_kind = w.car_event_busy = 0;
     g.disc_dir = "D:\\OZMIRE\\";
     g.player_char = "MARI";
@@ -448,7 +449,7 @@ TEST_F(StoryClicks, DareksHouseByItsStage) {
 }
 
 // LABO1: zone 1 meets the laboratory doors first (not a door: they go on), then Orvandesse's
-// lines, the first due of the three; with none due the player moves.
+// lines, the first due of the three, which he comes to say; with none due the player moves.
 TEST_F(StoryClicks, OrvandessesLinesAtLabo1InTheirOrder) {
   struct Case {
     const char* what;
@@ -484,7 +485,7 @@ TEST_F(StoryClicks, OrvandessesLinesAtLabo1InTheirOrder) {
     EXPECT_EQ(g.dialog_kind, c.kind);
     EXPECT_EQ(moved(), c.kind == 0);
     if (c.kind != 0) {
-      EXPECT_EQ(happened(), Lines{"unbuilt display_dialog"});
+      EXPECT_EQ(happened(), (Lines{"midi Stop", "sound vide._ 0", "video apporvan.avi"}));
     }
     EXPECT_EQ(g.sphere_hint_given, c.kind == 12 ? -1 : hint);
     EXPECT_EQ(g.mission_given, c.kind == 5 ? -1 : 0);
