@@ -275,7 +275,7 @@ TEST_F(StoryClicks, IgorAtTheCaveExit) {
     EXPECT_EQ(g.cave_exit_found, stones ? -1 : 0);
     EXPECT_EQ(current_scene(), stones ? "CIMET02" : "EXITGROT");
     if (!stones) {
-      EXPECT_EQ(happened(), Lines{"unbuilt game_end_igorbis"});
+      EXPECT_EQ(happened(), (Lines{"midi Stop", "sound tirigor.wav 1", "sound finale.wav 0"}));
     }
   }
 }
@@ -430,8 +430,8 @@ TEST_F(StoryClicks, DareksHouseByItsStage) {
     bool moves;
   };
   const Case cases[] = {
-      {0, {"unbuilt game_end_world"}, false},
-      {1, {"sound ioz.wav 0", "unbuilt game_end_world"}, false},
+      {0, {"midi Stop", "sound vide._ 0", "video false.avi"}, false},
+      {1, {"sound ioz.wav 0", "midi Stop", "sound vide._ 0", "video false.avi"}, false},
       {2, {"sound zoi.wav 0", "midi Stop", "sound vide._ 0", "video true.avi"}, false},
       {3, {"pic AILLEURS"}, true},
   };
