@@ -4,6 +4,9 @@
 // Memory is what the program allocates through new (every picture, surface, string and table):
 // the peak above the level before the operation, and the level held across many changes, which
 // must not grow with the number of scenes visited. The override rules' own share is printed too.
+// Then the same change made by a zone click, as a player makes it: the click's bookkeeping, the
+// hit test, all 137 click rules tested in their three groups (no row names the scenes), the step
+// into the zone's target with its sound; with the click rules' own share.
 //
 // Usage: bench_scene_change [SCENES [ROUNDS]]
 #include <malloc.h>
@@ -31,7 +34,9 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "scenes/click_rules.h"
 #include "scenes/overrides.h"
+#include "scenes/scene_click.h"
 #include "tools/writers/images.h"
 
 // Every allocation of the program is counted: bytes in use now and the highest level reached.
@@ -227,6 +232,52 @@ int main(int argc, char** argv) {
     }
     std::printf("  of which the override rules (all 107 rows tested): median %.1f us\n",
                 bench::median(rules_times));
+
+    // The same change by a click on zone 1 of the scene shown (x 20..70): a walk through every
+    // scene, measured over the same number of changes.
+    g.car_event_done = -1;  // the roadside car event is over
+    const ClickRules& story = click_rules();
+    const auto click = [&] {
+      scene_click(story, plat::kLeftButton, 45, 250);
+      plat::composed_screen();
+    };
+    change_to(0);
+    for (int i = 0; i < scenes; ++i) click();
+    std::vector<double> click_times;
+    std::vector<double> click_peaks;
+    click_times.reserve(times.size());
+    click_peaks.reserve(times.size());
+    for (size_t k = 0; k < times.size(); ++k) {
+      const long base = peak_from_here();
+      double t0 = cpu_us();
+      click();
+      click_times.push_back(cpu_us() - t0);
+      click_peaks.push_back(static_cast<double>(g_peak.load() - base));
+    }
+    const double click_us = bench::median(click_times);
+    const double click_bytes = bench::median(click_peaks);
+    std::printf(
+        "scene change by a zone click (bookkeeping, hit test, 137 click rules, the step)\n");
+    std::printf("  CPU: median %.0f us, worst %.0f us, over %zu clicks\n", click_us,
+                *std::max_element(click_times.begin(), click_times.end()), click_times.size());
+    std::printf("  CPU target at most 1000 us: %s (%.2f times the floor)\n",
+                click_us <= 1000 ? "met" : "NOT met", click_us / floor_us);
+    std::printf("  memory: peak %.2f MB above the level before a click (median)\n",
+                click_bytes / 1e6);
+    std::printf("  memory target at most 3 times the floor: %s (%.2f times)\n",
+                click_bytes <= 3.0 * floor_bytes ? "met" : "NOT met", click_bytes / floor_bytes);
+
+    std::vector<double> click_rules_times;
+    click_rules_times.reserve(1000);
+    for (int k = 0; k < 1000; ++k) {
+      double t0 = cpu_us();
+      rules::run_rules(story.early);
+      rules::run_rules(story.zone, 1);
+      rules::run_rules(story.late, 1);
+      click_rules_times.push_back(cpu_us() - t0);
+    }
+    std::printf("  of which the click rules (all 137 rows tested): median %.1f us\n",
+                bench::median(click_rules_times));
   });
   return 0;
 }

@@ -360,6 +360,102 @@ TEST(Walk, TheReadyDemoTravelsToTheCastleIsRefusedAtItsBorderAndComesHome) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "unload Lieux"), 2) << text;
 }
 
+// The ready demo's house meets the story's click rules: the bag at the stairs is refused before
+// the victim is found; the telephone rings at MAISIN01, where the house's music starts, and is
+// answered at CELLULAR to the end of its voice; at MAISIN02 the harp replaces the music; the
+// study's CD player plays its next track; its door leads into the victim's room, which finds her
+// and tells the second password.
+TEST(Walk, TheReadyDemosHouseRingsPlaysItsMusicAndFindsTheVictim) {
+  std::string output;
+  std::string text;
+  const std::vector<std::string> events = replay_demo(
+      true,
+      {"wait 3",
+       "# MAISON03, zone 1 (220, 260) - (420, 420): to the stairs",
+       "click 320 311",
+       "wait 1",
+       "# the bag, zone 3 (250, 300) - (390, 400): refused",
+       "click 320 321",
+       "wait 1",
+       "# zone 1 (60, 120) - (200, 400): to MAISIN01",
+       "click 130 231",
+       "wait 1",
+       "# MAISIN01, zone 3 (60, 280) - (200, 400): the telephone rings, to CELLULAR",
+       "click 130 311",
+       "wait 2",
+       "# CELLULAR, zone 1 (150, 100) - (490, 400): answered, back to MAISIN01",
+       "click 320 221",
+       "wait 3",
+       "# MAISIN01, zone 1 (240, 100) - (400, 250): to MAISIN03; its zone 2 to MAISIN02",
+       "click 320 146",
+       "wait 1",
+       "click 450 221",
+       "wait 1",
+       "# MAISIN02, zone 2 (440, 120) - (580, 400): the harp, to BUREAUCD",
+       "click 510 231",
+       "wait 1",
+       "# BUREAUCD, zone 2 (240, 200) - (400, 330): the CD player; zone 3 to GIRL1",
+       "click 320 236",
+       "wait 1",
+       "click 510 231",
+       "wait 1",
+       "print phone_stage house_music_on cd_sound_index victim_found second_password_known"},
+      text, output);
+  const std::string sound = R"(sound "C:\\ORVANDESSE\\sound\\)";
+  const std::string panel = R"(picture Game.Plan(1) "D:\\ozmire\\maison\\)";
+  EXPECT_TRUE(in_order(events, {panel + R"(MAISON_ESCALIER.bit")",
+                                sound + R"(jnvpas.wav" 1)",
+                                panel + R"(MAISIN01.bit")",
+                                sound + R"(ring.wav" 1)",
+                                R"(midi Open "C:\\ORVANDESSE\\sound\\marie.mid")",
+                                panel + R"(CELLULAR.bit")",
+                                sound + R"(repmeruk.wav" 0)",
+                                panel + R"(MAISIN01.bit")",
+                                panel + R"(MAISIN02.bit")",
+                                "midi Stop",
+                                R"(midi Open "C:\\ORVANDESSE\\sound\\odeharp.mid")",
+                                panel + R"(BUREAUCD.bit")",
+                                sound + R"(cd1.wav" 1)",
+                                panel + R"(GIRL1.bit")",
+                                sound + R"(porte.wav" 1)",
+                                "state phone_stage 2",
+                                "state house_music_on 0",
+                                "state cd_sound_index 1",
+                                "state victim_found -1",
+                                "state second_password_known -1"}))
+      << text;
+}
+
+// In the demo's laboratory the book of ZOOMBIBLIO opens a moment; the chest beside SALLEB gives
+// what it holds; SALLEB's door is locked before its enigma: it refuses to the end of its sound,
+// and the click goes on.
+TEST(Walk, TheDemosLaboratoryBookChestAndLockedDoor) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
+  GameState saved = demo::game_at("labo", "LABO2", "LABO1");
+  demo::write_ready_start(machine, saved);
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3", "# LABO2, zone 5 (80, 230) - (220, 400): to ZOOMBIBLIO", "click 150 286", "wait 1",
+       "# ZOOMBIBLIO, zone 2 (350, 100) - (490, 400): the book, then SALLEB", "click 420 221",
+       "wait 2", "# SALLEB, zone 2 (440, 120) - (580, 400): the chest; it is taken",
+       "click 510 231", "wait 1", "click 320 221", "wait 2",
+       "# the emptied chest, back to SALLEB; its door, zone 1 (240, 120) - (400, 400)",
+       "click 320 221", "wait 1", "click 320 231", "wait 2",
+       "print inventory(0) inventory(1) lab_chest_emptied scene_names(1)"},
+      text, output);
+  const std::string panel = R"(picture Game.Plan(1) "D:\\ozmire\\labo\\)";
+  EXPECT_TRUE(in_order(
+      events, {panel + R"(ZOOMBIBLIO.bit")", panel + R"(book.bit")", panel + R"(SALLEB.bit")",
+               panel + R"(COFFRELABOO.bit")", panel + R"(COFFRELABOV.bit")",
+               panel + R"(SALLEB.bit")", R"(sound "C:\\ORVANDESSE\\sound\\noop.wav" 0)",
+               panel + R"(LABO2.bit")", "state inventory(0) 19", "state inventory(1) 20",
+               "state lab_chest_emptied -1", R"(state scene_names(1) "LABO2")"}))
+      << text;
+}
+
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
 TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {
