@@ -105,11 +105,12 @@ bool ambush_due() {
          g.goblets_held == -1 && g.pentagon_held == -1 && g.pentagram_held == -1 &&
          g.flasks_held == -1;
 }
-void dareks_ambush() {
+// Struck down, to wake in the castle cell: the scene and the icon bar take no click meanwhile.
+void knocked_out_to_the_cell(void (*knockout)()) {
   scene_and_icons(false);
   let_events_run();
   g.igor_in_cave = 0;
-  other_prison_darek();
+  knockout();
   let_events_run();
 }
 
@@ -450,13 +451,6 @@ bool castle_knockout_due() {
          g.goblets_held == -1 && g.pentagon_held == -1 && g.pentagram_held == -1 &&
          g.flasks_held == 0;
 }
-void castle_knockout() {
-  scene_and_icons(false);
-  let_events_run();
-  g.igor_in_cave = 0;
-  assomer();
-  let_events_run();
-}
 
 void guardian_door() {
   if (g.book_taken == -1 && g.flasks_held == -1 && g.goblets_held == -1)
@@ -664,7 +658,7 @@ const std::vector<Rule> kZoneRules = {
     {16, Scene("EX_IGOR"), 1, nullptr, game_end_grotte, Ends},
     {16, Scene("EX_IGOR"), 2, nullptr, [] { go_to_scene("hide.txt"); }, Ends},
     {17, Scene("VERO22ZOOM"), AnyZone, nullptr, anim_veronique, Ends},
-    {18, AnyScene().outside({"LABO", "MAISON", "CHATEAU", "ROUILLE"}), AnyZone, ambush_due, dareks_ambush, Ends},
+    {18, AnyScene().outside({"LABO", "MAISON", "CHATEAU", "ROUILLE"}), AnyZone, ambush_due, [] { knocked_out_to_the_cell(other_prison_darek); }, Ends},
     {19, Scene("COFFRELABOO"), AnyZone, nullptr, take_parkey, Ends},
     {20, Place("LABO"), 1, nullptr, laboratory_doors, EndsOrGoesOn},
     {21, Scene("RIVI06"), AnyZone, [] { return g.stones_held == -1; }, stones_to_the_river, Ends},
@@ -727,7 +721,7 @@ const std::vector<Rule> kZoneRules = {
     {74, Scene("CHAT308"), AnyZone, [] { return g.castle_escape_stage == 1 && g.rouille_knockout_done == 0; }, game_end0, Ends},
     {75, Scene("PRISON07"), 1, [] { return g.prison_clicks <= game().escape_clicks; }, cell_search, EndsOrGoesOn},
     {76, Scene("PRISKEY"), AnyZone, nullptr, cell_door, Ends},
-    {77, Scene("CHAT113"), AnyZone, castle_knockout_due, castle_knockout, Ends},
+    {77, Scene("CHAT113"), AnyZone, castle_knockout_due, [] { knocked_out_to_the_cell(assomer); }, Ends},
     {78, Scene("FINC5B"), AnyZone, nullptr, guardian_door, Ends},
     {79, Scene("CHAT123A"), 3, nullptr, game_end99, Ends},
     {80, Scene("CHAT117"), 4, nullptr, [] { g.chat117_zone4_taken = -1; }, GoesOn},

@@ -134,6 +134,12 @@ class StoryClicks : public testing::PlayScreenTest {
     machine.write("C:\\ORVANDESSE\\sound\\" + name, plat::make_wave(ms, 440));
   }
 
+  // A fresh record, and the player in a fixture scene `name` of `place` with three zones.
+  void fresh_in(const std::string& place, const std::string& name) {
+    fresh();
+    scene(place, name);
+    stand_in(place, name);
+  }
   // The player stands in `name` of `place`: its descriptor read, as a click or a turn leaves it,
   // and the scene panel emptied, so that each picture a click shows is seen.
   static void stand_in(const std::string& place, const std::string& name) {
@@ -215,9 +221,7 @@ TEST_F(StoryClicks, TheHouseAmbushStrikesAtTheFirstClickWhateverLocksTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " at stage " + std::to_string(c.stage));
-    fresh();
-    scene("maison", c.scene);
-    stand_in("maison", c.scene);
+    fresh_in("maison", c.scene);
     g.knockout_stage = c.stage;
     g.house_music_on = 1;  // rule 51 stays quiet
     g.input_lock = -1;
@@ -244,9 +248,7 @@ TEST_F(StoryClicks, TheShotIsArmedOnlyWhileTheAmbushWaitsForIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " at stage " + std::to_string(c.stage));
-    fresh();
-    scene("maison", c.scene);
-    stand_in("maison", c.scene);
+    fresh_in("maison", c.scene);
     g.knockout_stage = c.stage;
     game().Timer4.set_interval(0);
     game().Timer4.set_enabled(false);
@@ -530,9 +532,7 @@ TEST_F(StoryClicks, DareksAmbushOutsideTheMainPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " " + c.scene);
-    fresh();
-    scene(c.place, c.scene);
-    stand_in(c.place, c.scene);
+    fresh_in(c.place, c.scene);
     g.goblets_held = g.pentagon_held = g.pentagram_held = -1;
     g.flasks_held = c.flasks;
     g.igor_in_cave = -1;
@@ -608,9 +608,7 @@ TEST_F(StoryClicks, TheStudysCdPlayerAndTheSecondPassword) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " zone " + std::to_string(c.zone));
-    fresh();
-    scene(c.place, "BUREAUCD");
-    stand_in(c.place, "BUREAUCD");
+    fresh_in(c.place, "BUREAUCD");
     g.victim_found = c.victim_found;
     g.car_event_done = -1;
     click(c.zone);
@@ -744,9 +742,7 @@ TEST_F(StoryClicks, TheSecondVisitsStages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " from " + std::to_string(c.before));
-    fresh();
-    scene("maison", c.scene);
-    stand_in("maison", c.scene);
+    fresh_in("maison", c.scene);
     g.visit_mode = c.visit_mode;
     g.meanwhile2_seen = c.meanwhile2;
     g.second_visit_stage = c.before;
@@ -847,9 +843,7 @@ TEST_F(StoryClicks, TheSaintHermonCluesFromClearedClues) {
 TEST_F(StoryClicks, TheSphereIsTakenOnlyBeyondTheShelfsOwnScene) {
   for (const char* name : {"ZOOMTFIOLES", "ZOOMTFIOLES2", "ZOOMTFIOLES "}) {
     SCOPED_TRACE(std::string("'") + name + "'");
-    fresh();
-    scene("labo", name);
-    stand_in("labo", name);
+    fresh_in("labo", name);
     g.sphere_offered = 2;
     click(1);
     const bool taken = std::string(name) == "ZOOMTFIOLES2";
