@@ -456,6 +456,54 @@ TEST(Walk, TheDemosLaboratoryBookChestAndLockedDoor) {
       << text;
 }
 
+// Below the house entrance, the wing where each step ahead zooms the old picture into the new
+// one (Plan(2) takes it, Plan(1) 17 ms later), where the danger meter climbs to frame 6 in
+// MAISON02 and falls back to 0 on the stairs 2MAIS03.
+TEST(Walk, TheHousesWingZoomsAheadAndTheDangerMeterClimbsAndFalls) {
+  std::string output;
+  std::string text;
+  const std::vector<std::string> events =
+      replay_demo(true,
+                  {"wait 3",
+                   "# MAISON03's way down, zone 3",
+                   "move 130 351",
+                   "click 130 351",
+                   "wait 1",
+                   "# MAISON09 to the right, then ahead MAISON05 and MAISON03",
+                   "move 510 231",
+                   "click 510 231",
+                   "wait 1",
+                   "move 320 231",
+                   "click 320 231",
+                   "wait 1",
+                   "click 320 231",
+                   "wait 1",
+                   "# down again, then the stairs",
+                   "move 130 351",
+                   "click 130 351",
+                   "wait 1",
+                   "move 130 231",
+                   "click 130 231",
+                   "wait 1"},
+                  text, output);
+  auto meter = [](int frame) {
+    return R"(picture Game.Deathplan "C:\\ORVANDESSE\\forms\\Game\\Image2_)" +
+           std::to_string(frame) + R"(.bmp")";
+  };
+  auto panel = [](int n, const std::string& scene) {
+    return "picture Game.Plan(" + std::to_string(n) + ") " +
+           plat::trace::quote("D:\\ozmire\\maison\\" + scene + ".bit");
+  };
+  std::vector<std::string> wanted;
+  for (int f = 1; f <= 6; ++f) wanted.push_back(meter(f));
+  for (const char* scene : {"MAISON05", "MAISON03"}) {
+    wanted.push_back(panel(2, scene));
+    wanted.push_back(panel(1, scene));
+  }
+  for (int f = 5; f >= 0; --f) wanted.push_back(meter(f));
+  EXPECT_TRUE(in_order(events, wanted)) << text;
+}
+
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
 TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {
@@ -546,7 +594,7 @@ TEST(PlayDemo, KeepsThePlayersMachineUnlessFreshOrNewer) {
     std::string output;
     EXPECT_EQ(testing::run_program("/usr/bin/env", all, &output), 0) << output;
   };
-  const std::string slot = root + "/c/ORVANDESSE/SAVE/savegame3";
+  const std::string slot = root + "/c/ORVANDESSE/SAVE/savegame0";  // the quick save
   const std::string temp = root + "/c/ORVANDESSE/SAVE/TempSave";
   play({"--headless"});
   ASSERT_TRUE(std::filesystem::exists(temp));
@@ -569,8 +617,9 @@ TEST(PlayDemo, KeepsThePlayersMachineUnlessFreshOrNewer) {
   EXPECT_EQ(testing::read_host_file(temp), demo_temp);
 }
 
-// The demo's save slots stand where a game is lost and at the first two enigmas; each is played
-// here as the ready start, by a replay of the game program.
+// The demo's save slots stand where a game is lost, at the first two enigmas and before the
+// story's picture sequences; each is played here as the ready start, by a replay of the game
+// program.
 class DemoSlots : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -633,36 +682,41 @@ TEST_F(DemoSlots, TurningAwayFromAnEnigmaFailsItOnTheEndScreen) {
                end_picture("enigma.bit"), "load Introd", "unload Game"}));
 }
 
+// The script that solves enigma 1 or 2 from its room by the clues of its backgrounds, which are
+// the game's answers, and leaves its window: the room shows again, solved.
+std::vector<std::string> solving(int enigma) {
+  const PuzzleAnswers& answers = puzzle_answers();
+  std::vector<std::string> script = {"wait 3", "click 320 221", "wait 3"};
+  if (enigma == 1) {
+    // Each bowl clicked up to its picture (the first click shows picture 0), then the handle.
+    constexpr int kBowlX[] = {228, 228, 228, 334, 334, 334};
+    constexpr int kBowlY[] = {202, 304, 406, 202, 304, 406};
+    for (int b = 0; b <= 5; ++b)
+      for (int k = 0; k <= answers.bowls[b]; ++k)
+        script.push_back("click " + std::to_string(kBowlX[b]) + " " + std::to_string(kBowlY[b]));
+    script.push_back("click 440 520");
+  } else {
+    // The lights in the order of their places, then the lamp.
+    constexpr int kLightX[] = {100, 210, 330, 420, 500};
+    constexpr int kLightY[] = {200, 250, 310, 345, 380};
+    for (int place = 1; place <= 5; ++place)
+      for (int i = 0; i <= 4; ++i)
+        if (answers.lights[i] == place)
+          script.push_back("click " + std::to_string(kLightX[i]) + " " +
+                           std::to_string(kLightY[i]));
+    script.push_back("click 400 80");
+  }
+  for (const char* line : {"wait 8", "print enigma_solved", "click 400 580", "wait 2"})
+    script.push_back(line);
+  return script;
+}
+
 // The clues of the backgrounds are the game's answers: following them solves both enigmas.
 TEST_F(DemoSlots, TheCluesSolveTheFirstTwoEnigmas) {
-  const PuzzleAnswers& answers = puzzle_answers();
-  // Enigma 1: each bowl clicked up to its picture (the first click shows picture 0), then the
-  // handle.
-  constexpr int kBowlX[] = {228, 228, 228, 334, 334, 334};
-  constexpr int kBowlY[] = {202, 304, 406, 202, 304, 406};
-  std::vector<std::string> first = {"wait 3", "click 320 221", "wait 3"};
-  for (int b = 0; b <= 5; ++b)
-    for (int k = 0; k <= answers.bowls[b]; ++k)
-      first.push_back("click " + std::to_string(kBowlX[b]) + " " + std::to_string(kBowlY[b]));
-  // Enigma 2: the lights in the order of their places, then the lamp.
-  constexpr int kLightX[] = {100, 210, 330, 420, 500};
-  constexpr int kLightY[] = {200, 250, 310, 345, 380};
-  std::vector<std::string> second = {"wait 3", "click 320 221", "wait 3"};
-  for (int place = 1; place <= 5; ++place)
-    for (int i = 0; i <= 4; ++i)
-      if (answers.lights[i] == place)
-        second.push_back("click " + std::to_string(kLightX[i]) + " " + std::to_string(kLightY[i]));
-  first.push_back("click 440 520");
-  second.push_back("click 400 80");
-  for (auto* script : {&first, &second})
-    for (const char* line : {"wait 8", "print enigma_solved", "click 400 580", "wait 2"})
-      script->push_back(line);
-
   for (int enigma : {1, 2}) {
     SCOPED_TRACE(enigma);
     std::string text;
-    const std::vector<std::string> events =
-        play_slot(enigma + 7, enigma == 1 ? first : second, text);
+    const std::vector<std::string> events = play_slot(enigma + 7, solving(enigma), text);
     const std::string room = "ENIGMA" + std::to_string(enigma);
     EXPECT_TRUE(testing::in_order(
         events,
@@ -670,6 +724,57 @@ TEST_F(DemoSlots, TheCluesSolveTheFirstTwoEnigmas) {
          "load Ngma", "show Ngma modal", "state enigma_solved -1", "unload Ngma",
          "picture Game.Plan(1) " + plat::trace::quote("D:\\ozmire\\labo\\" + room + ".bit")}))
         << text;
+  }
+}
+
+// The story's picture sequences from their slots: Igor's shadow at the castle after a perceptive
+// player's hover showed the hint circle, the tomb opened with the Morland object on the archer's
+// cave and its rising meter, and the first enigma, once solved, left by an arrow through its
+// closing door, which then opens again on the room.
+TEST_F(DemoSlots, IgorTheTombAndTheEnigmaDoorsPlayTheirFrames) {
+  auto after = [](std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  auto frame = [](const std::string& path) {
+    return "picture Game.Plan(1) " + plat::trace::quote(path);
+  };
+  auto meter = [](int f) {
+    return "picture Game.Deathplan " + install("forms\\Game\\Image2_" + std::to_string(f) + ".bmp");
+  };
+  const std::string kInstallDir = "C:\\ORVANDESSE\\";
+  struct Case {
+    int slot;
+    std::vector<std::string> script;
+    std::vector<std::string> wanted;
+  };
+  const Case cases[] = {
+      {3,
+       {"wait 3", "move 320 231", "print hint_shown", "click 320 231", "wait 4",
+        "print castle_escape_stage"},
+       {"state hint_shown -1", frame("D:\\ozmire\\chateau\\CHAT111.bit"),
+        frame(kInstallDir + "igorpass1.bit"), frame(kInstallDir + "igorpass2.bit"),
+        frame(kInstallDir + "igorpass3.bit"), frame("D:\\ozmire\\chateau\\chat111.bit"),
+        "state castle_escape_stage 2"}},
+      {5,
+       {"wait 3", "# the Morland object chosen, then used on the tomb", "click 300 300 right",
+        "click 300 285", "move 280 251", "click 280 251", "wait 8"},
+       {frame(kInstallDir + "cimet14t.bit"), frame(kInstallDir + "tombin0.bit"),
+        frame(kInstallDir + "tombin1.bit"), frame(""), frame("D:\\ozmire\\archer\\GRO2.bit"),
+        meter(5), meter(9)}},
+      {8,
+       after(solving(1), {"# the left arrow, then the door", "move 60 420", kLeftArrow, "wait 2",
+                          "move 320 231", "click 320 231", "wait 3"}),
+       {"state enigma_solved -1", frame(kInstallDir + "SALLEA2.bit"),
+        frame(kInstallDir + "SALLEA1.bit"), frame(kInstallDir + "SALLEA0.bit"),
+        frame("D:\\ozmire\\labo\\SALLEA.bit"), frame(kInstallDir + "SALLEA0.bit"),
+        frame(kInstallDir + "SALLEA2.bit"), frame(""), frame("D:\\ozmire\\labo\\ENIGMA1.bit")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    std::string text;
+    const std::vector<std::string> events = play_slot(c.slot, c.script, text);
+    EXPECT_TRUE(testing::in_order(events, c.wanted)) << text;
   }
 }
 

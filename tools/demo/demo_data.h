@@ -73,13 +73,18 @@ orv::GameState house_game(const std::string& player, const std::array<int, 4>& a
 orv::GameState ready_game();
 // A new game of Mari's standing in `scene` of the place folder `place`, turned towards `turn`.
 orv::GameState game_at(const std::string& place, const std::string& scene, const std::string& turn);
-// The save slots the demo writes, each a game at one of the places it shows.
+// The save slots the demo writes, each a game at one of the places it shows: before the story's
+// picture sequences (3 and 5) and where a game is lost or an enigma is played (6 to 9). The quick
+// save 0 is left to the player.
 struct DemoSlot {
   int slot;  // "SAVE\savegame" followed by this digit
   std::string description;
   orv::GameState game;
 };
-std::vector<DemoSlot> demo_slots();
+std::vector<DemoSlot> moment_slots();
+std::vector<DemoSlot> ending_slots();
+std::vector<DemoSlot> demo_slots();  // all of them
+void write_slot(const Machine& m, const DemoSlot& s);
 
 // Seeds of the fuzz targets, one folder per target under `dir`, from the demo machine written
 // at `machine_root` (--seeds).

@@ -1,7 +1,7 @@
 // The lost games: the shield trap in the castle (ECU) and the fall from the cliff path (a turn
 // from MOTHE15 towards MOTHE16), with their frames and sounds; the end pictures of the disc's
 // "END" folder and the end screen's font; the save slots 6 to 9 that stand at these places and at
-// the laboratory's first two enigmas (3 to 5 are left to the player, as the quick save 0).
+// the laboratory's first two enigmas.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -95,14 +95,9 @@ void write_end_font(const Machine& m) {
   m.write(kInstall + "oldeng.ttf", std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
-void write_slot(const Machine& m, const DemoSlot& s) {
-  m.write(kInstall + "SAVE\\savegame" + std::to_string(s.slot),
-          plat::utf8_to_cp1252(orv::write_save_text(s.game, s.description, "")));
-}
-
 }  // namespace
 
-std::vector<DemoSlot> demo_slots() {
+std::vector<DemoSlot> ending_slots() {
   std::vector<DemoSlot> slots;
   orv::GameState trap = game_at("chateau", "ECU", "CHAT101");
   trap.shield_content = 99;  // the trap is armed: a turn here is fatal
@@ -162,7 +157,7 @@ void write_endings(const Machine& m, const std::string&, const std::string&) {
   for (const auto& e : ends) write_end_picture(m, e.file, e.title, e.top, e.bottom);
   write_end_font(m);
 
-  for (const DemoSlot& s : demo_slots()) write_slot(m, s);
+  for (const DemoSlot& s : ending_slots()) write_slot(m, s);
 }
 
 }  // namespace demo

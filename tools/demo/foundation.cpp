@@ -14,7 +14,8 @@ namespace {
 // look, use) and the story's rules change a few of them: LABO3 turns to PORTE00 while the
 // laboratory's exit is closed, ZOOMPORTE's zone stays hidden, the house entrance MAISON03 shows
 // the bicycle above its ground. From the house, a castle door that the second key opens and a
-// shelf for the flasks, and the castle's way out.
+// shelf for the flasks, the castle's way out, and a way down to MAISON02 and the house's wing of
+// zooms (tools/demo/moments.cpp).
 const std::vector<Scene>& scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
@@ -45,7 +46,7 @@ const std::vector<Scene>& scenes() {
        0xFF404820, 0xFF202410, "a click opens the book a moment"},
       {"maison", "MAISON03", "+", "0", "MAISON_ESCALIER", "0",
        {{220, 260, 420, 420, "MAISON_ESCALIER", "porte.wav"},
-        {440, 260, 580, 400, "CHAT131", "pas.wav"}},
+        {440, 260, 580, 400, "CHAT131", "pas.wav"}, {60, 360, 200, 405, "MAISON02", "pas.wav"}},
        0xFF504030, 0xFF282018, "the bicycle waits above the ground: a click there, the map"},
       {"maison", "MAISON_ESCALIER", "+", "0", "MAISON03", "0",
        {{60, 120, 200, 400, "MAISIN01", "pas.wav"}, {440, 120, 580, 400, "POT14", "pas.wav"},
@@ -108,6 +109,7 @@ struct UseMark {
 const UseMark kUseMarks[] = {
     {"CHAT131", 350, 240, 426, 360, "clé 2 ici"},
     {"POT14", 230, 300, 570, 380, "flacons : partout"},
+    {"CIMET14", 210, 230, 347, 330, "objet de Morland ici"},
 };
 
 std::vector<uint8_t> scene_picture(const Scene& s) {

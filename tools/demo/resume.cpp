@@ -1,6 +1,6 @@
 // The demo's ready start: the options with the automatic resume on and a temporary save in the
 // house, so that the game opens straight on the play screen, where the demo's rooms can be
-// walked by their zones and turned in by the arrows.
+// walked by their zones and turned in by the arrows. And the save slots the demo's parts write.
 #include <string>
 
 #include "engine/save_format.h"
@@ -56,6 +56,17 @@ orv::GameState game_at(const std::string& place, const std::string& scene,
   s.scene_names[2] = turn;
   s.scene_kind = "+";
   return s;
+}
+
+void write_slot(const Machine& m, const DemoSlot& s) {
+  m.write("C:\\ORVANDESSE\\SAVE\\savegame" + std::to_string(s.slot),
+          plat::utf8_to_cp1252(orv::write_save_text(s.game, s.description, "")));
+}
+
+std::vector<DemoSlot> demo_slots() {
+  std::vector<DemoSlot> all = moment_slots();
+  for (DemoSlot& s : ending_slots()) all.push_back(std::move(s));
+  return all;
 }
 
 }  // namespace demo

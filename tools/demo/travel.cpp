@@ -66,14 +66,14 @@ std::vector<uint8_t> painted_map() {
   return plat::encode_bmp(c.image);
 }
 
-// The house's arrival scene, before its entrance, and the castle: its arrival (whence the shield
-// room ECU is reached), its entry and CHAT103, which refuses the player while the castle is
-// locked.
+// The house's arrival scene, before its entrance and the wing of zooms, and the castle: its arrival
+// (whence the shield room ECU is reached), its entry and CHAT103, which refuses the player while
+// the castle is locked.
 const std::vector<Scene>& own_scenes() {
   // clang-format off
   static const std::vector<Scene> all = {
       // place, scene, kind, arrival sound, turn, turn sound, zones, colours, note
-      {"maison",  "MAISON02", "+", "0", "MAISON03", "0", {{220, 140, 420, 370, "MAISON03", "porte.wav"}}, 0xFF504838, 0xFF28241C, "back home"},
+      {"maison",  "MAISON02", "+", "0", "MAISON03", "0", {{220, 140, 420, 370, "MAISON03", "porte.wav"}, {440, 150, 580, 370, "MAISON09", "pas.wav"}, {60, 150, 200, 370, "2MAIS03", "pas.wav"}}, 0xFF504838, 0xFF28241C, "back home; the danger meter climbs to 6 (the wing: tools/demo/moments.cpp)"},
       {"chateau", "CHAT101",  "+", "0", "ECU", "0",
        {{60, 200, 200, 370, "CHAT102", "pas.wav"}, {220, 200, 420, 370, "ECU", "pas.wav"}, {440, 200, 580, 370, "CHAT103", "pas.wav"}}, 0xFF383850, 0xFF181828, "the castle, with its music"},
       {"chateau", "CHAT102",  "+", "0", "CHAT101", "0", {{200, 360, 440, 470, "CHAT101", "pas.wav"}}, 0xFF303048, 0xFF181824},
