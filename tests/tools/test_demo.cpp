@@ -458,7 +458,8 @@ TEST(Walk, TheDemosLaboratoryBookChestAndLockedDoor) {
 
 // Below the house entrance, the wing where each step ahead zooms the old picture into the new
 // one (Plan(2) takes it, Plan(1) 17 ms later), where the danger meter climbs to frame 6 in
-// MAISON02 and falls back to 0 on the stairs 2MAIS03.
+// MAISON02 and falls back to 0 on the stairs 2MAIS03. With the bicycle and the map found, the
+// story's rules play an interlude at MAISON05's first click.
 TEST(Walk, TheHousesWingZoomsAheadAndTheDangerMeterClimbsAndFalls) {
   std::string output;
   std::string text;
@@ -469,13 +470,16 @@ TEST(Walk, TheHousesWingZoomsAheadAndTheDangerMeterClimbsAndFalls) {
                    "move 130 351",
                    "click 130 351",
                    "wait 1",
-                   "# MAISON09 to the right, then ahead MAISON05 and MAISON03",
+                   "# MAISON09 to the right, then ahead MAISON05",
                    "move 510 231",
                    "click 510 231",
                    "wait 1",
                    "move 320 231",
                    "click 320 231",
                    "wait 1",
+                   "# MAISON05's first click plays the story's interlude; then ahead MAISON03",
+                   "click 320 231",
+                   "wait 3",
                    "click 320 231",
                    "wait 1",
                    "# down again, then the stairs",
