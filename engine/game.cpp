@@ -69,7 +69,7 @@ Game::Game()
       AnimTmp(*this, "AnimTmp", 0, 1, &Boitedial),
       Image10(*this, "Image10", -1, &Boitedial),
       Disp_Object(*this, "Disp_Object"),
-      Disp_Picture(*this, "Disp_Picture", -1, &Disp_Object),
+      Image11(*this, "Image11", 0, 11),
       Savepic(*this, "Savepic"),
       MCIWnd1(*this, "MCIWnd1", -1, &Savepic),
       MCIWnd2(*this, "MCIWnd2", -1, &Savepic),
@@ -112,6 +112,8 @@ Game::Game()
     Picture2_MouseMove(b, s, x, y);
   };
   Portrait.on_click = [this] { Portrait_Click(); };
+  Disp_Object.on_mouse_move = [this](int, int, float x, float y) { Disp_Object_MouseMove(x, y); };
+  Disp_Object.on_click = [this] { Disp_Object_Click(); };
   Ikones(0).on_mouse_move = [this](int b, int s, float x, float y) {
     Ikones_MouseMove(0, b, s, x, y);
   };
@@ -223,6 +225,7 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(dialog_open),
     ORV_SCREEN_FIELD(choice_busy),
     ORV_SCREEN_FIELD(police_outcome),
+    ORV_SCREEN_FIELD(closeup_keep),
 };
 // clang-format on
 

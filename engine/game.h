@@ -94,9 +94,9 @@ class Game : public plat::Form {
   Image animate;
   ControlArray<Image> AnimTmp;  // (0..1)
   Image Image10;
-  PictureBox Disp_Object;  // the 800x600 close-up panel
-  Image Disp_Picture;      // its 640x480 picture at (80, 60)
-  PictureBox Savepic;      // the video and chapter layer, in front of everything
+  PictureBox Disp_Object;       // the 800x600 close-up panel, keeping what is painted on it
+  ControlArray<Image> Image11;  // (0..11) hidden: the magic parchment's overlays
+  PictureBox Savepic;           // the video and chapter layer, in front of everything
   VideoWindow MCIWnd1;
   VideoWindow MCIWnd2;
   PictureBox Hpicture1;         // the chapter screen's band, keeping what is drawn on it
@@ -182,6 +182,9 @@ class Game : public plat::Form {
   int16_t dialog_open = 0;    // flag: the dialogue box covers the screen
   int16_t choice_busy = 0;    // flag: a choice click is being handled
   int16_t police_outcome = 0;
+  // Close-up
+  int16_t closeup_keep = 0;  // flag: the pointer is above y 500 on the close-up, whose click
+                             // then keeps the object chosen
 
   // ---- Handlers ----
   // The scene panels: a click hands over to the scene click; the hover chooses the cursor.
@@ -198,6 +201,10 @@ class Game : public plat::Form {
   // The minimap: a press takes hold of the floor plan, a move drags it within its frame.
   void Picture2_MouseDown(int button, int shift, float x, float y);
   void Picture2_MouseMove(int button, int shift, float x, float y);
+  // The close-up: the pointer's height on it says whether its click keeps the object chosen;
+  // the click puts it away and shows the scene again.
+  void Disp_Object_MouseMove(float x, float y);
+  void Disp_Object_Click();
   // The portrait answers a click with a random "yes" or "ok".
   void Portrait_Click();
   // The icon bar: the icon under the pointer lights up; a release acts on it.

@@ -195,7 +195,7 @@ void Game::design() {
   Disp_Object.move(0, 0, 800, 600);
   Disp_Object.set_back_color(kBlack);
   Disp_Object.set_visible(false);
-  Disp_Picture.move(80, 60, 640, 480);
+  hide_all(Image11);
   Savepic.move(0, 0, 800, 600);
   Savepic.set_back_color(kBlack);
   Savepic.set_visible(false);

@@ -7,10 +7,8 @@
 namespace orv {
 
 void open_notebook() { not_built_yet("open_notebook"); }
-void show_document(int) { not_built_yet("show_document"); }
 void bogue_ord() { not_built_yet("bogue_ord"); }
 void ord_clear() { not_built_yet("ord_clear"); }
-void open_tarot() { not_built_yet("open_tarot"); }
 
 // The laboratory enigmas 3 and 4, whose controls the enigmas window lays out hidden. Each handler
 // does nothing outside its own enigma.

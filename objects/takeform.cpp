@@ -1,10 +1,14 @@
 #include "objects/takeform.h"
 
 #include "engine/game.h"
+#include "engine/scene_questions.h"
 #include "engine/state.h"
+#include "objects/closeup.h"
 #include "objects/inventory.h"
-#include "objects/later.h"
+#include "objects/tarot.h"
 #include "platform/app.h"
+#include "platform/files.h"
+#include "platform/media.h"
 
 namespace orv {
 namespace {
@@ -14,6 +18,12 @@ constexpr int kWindowHeight = 363;
 constexpr int kSlotWidth = 64;
 constexpr int kSlotHeight = 48;
 constexpr int kPentacle = 18;
+// The highlight: the slot keeps only the colour bits that are not in this fill, its red.
+constexpr uint32_t kHighlightFill = plat::rgb(0, 255, 255);
+// The mouth's first tick, and its later ones (Marc speaks faster).
+constexpr int kFirstTickMs = 100, kTickMs = 300, kMarcTickMs = 200;
+// Sounds that start only when no other sound plays.
+constexpr int kAsyncNotOverAnother = plat::kSoundAsync | plat::kSoundNoStop;
 
 // What the character says of each object (files of the installation's sound folder, where the
 // character's voices are staged) and for how many ticks the mouth moves.
@@ -47,8 +57,12 @@ Takeform::Takeform()
   for (int s = 0; s <= 15; ++s) Shape1.add(*this, "Shape1", s, &Picture2(s));
   Picture2.for_each([this](int s, plat::PictureBox& slot) {
     slot.on_mouse_up = [this, s](int button, int, float, float) { Picture2_MouseUp(s, button); };
+    slot.on_mouse_move = [this, s](int, int, float, float) { Picture2_MouseMove(s); };
   });
+  Picture1.on_mouse_move = [this](int, int, float, float) { Picture1_MouseMove(); };
+  Picture3.on_mouse_move = [this](int, int, float, float) { Picture3_MouseMove(); };
   Picture3.on_click = [this] { Picture3_Click(); };
+  Timer1.on_timer = [this] { Timer1_Timer(); };
 }
 
 void Takeform::design() {
@@ -65,6 +79,10 @@ void Takeform::design() {
   });
   Shape1.for_each([](int, plat::Shape& highlight) {
     highlight.move(0, 0, kSlotWidth, kSlotHeight);
+    highlight.filled = true;
+    highlight.fill_color = kHighlightFill;
+    highlight.bordered = false;
+    highlight.draw_mode = plat::kMaskNotPen;
     highlight.set_visible(false);
   });
   Image1.for_each([](int, plat::Image& picture) { picture.set_visible(false); });
@@ -92,6 +110,71 @@ void Takeform::Form_Load() {
 
   move((plat::kScreenWidth - width()) / 2, (plat::kScreenHeight - height()) / 2);
   show();
+}
+
+void Takeform::Form_Unload(int&) {
+  // Closed while the character speaks (a scene click, a turn, the icon opening it again): the
+  // mouth does not stay open.
+  if (!Timer1.enabled()) return;
+  show_player_face(0);
+  Timer1.set_enabled(false);
+}
+
+namespace {
+
+// The character says nothing of the objects in the Virgin's place, before the prologue's end,
+// over the information screen and beside the sleeping Igor.
+bool voice_silenced() {
+  return in_place("VIRGIN") || g.prologue_done == 0 || g.info_screen_active == -1 ||
+         current_scene() == "ZOOMDORT";
+}
+
+}  // namespace
+
+void Takeform::Picture2_MouseMove(int index) {
+  Shape1.for_each([index](int s, plat::Shape& highlight) {
+    if (s != index) highlight.set_visible(false);
+  });
+  if (g.inventory_last < 0) return;
+  const int n = object_in_slot(index);
+  if (n == 0) {
+    Shape1(index).set_visible(false);
+    last_slot = -1;
+    return;
+  }
+  Shape1(index).set_visible(true);
+  if (voice_silenced() || index == last_slot) return;
+
+  last_slot = static_cast<int16_t>(index);
+  mouth_left = obj_mouth[n];
+  if (mouth_left != 0) {
+    show_player_face(1);
+    Timer1.set_interval(kFirstTickMs);
+    Timer1.set_enabled(true);
+  } else {
+    Timer1.set_enabled(false);
+  }
+  // The pentacle is named whole only with its four pieces.
+  const std::string voice = n == kPentacle && g.pentacle_pieces < 4 ? "_ometal.wav" : obj_voice[n];
+  play(g.install_dir + "sound\\" + voice, kAsyncNotOverAnother);
+}
+
+void Takeform::Picture1_MouseMove() { last_slot = -1; }
+void Takeform::Picture3_MouseMove() { last_slot = -1; }
+
+void Takeform::Timer1_Timer() {
+  if (mouth_left <= 0) {
+    show_player_face(0);
+    Timer1.set_enabled(false);
+    return;
+  }
+  show_player_face(mouth_left % 2 == 0 ? 1 : 0);
+  --mouth_left;
+  Timer1.set_interval(g.player_char == "MARC" ? kMarcTickMs : kTickMs);
+}
+
+void Takeform::play(const std::string& file, int flags) {
+  if (plat::file_exists(file)) plat::play_sound(file, flags);
 }
 
 void Takeform::Picture2_MouseUp(int index, int button) {
@@ -136,8 +219,8 @@ void objects_list() {
 }
 
 void close_side_windows() {
-  // The tarot window joins these with its puzzle.
   if (takeform().loaded()) takeform().unload();
+  if (tarot().loaded()) tarot().unload();
 }
 
 }  // namespace orv

@@ -1,6 +1,8 @@
 // The inventory window `Takeform`: the carried objects in a 4 by 4 grid, beside the play screen.
-// A left click on an object selects it for the next use on the scene; Esc, a click on the
-// window's background or any scene click closes it. Every opening rebuilds it from the inventory.
+// Hovering a slot lights it and lets the character name the object while the portrait moves its
+// mouth. A left click on an object selects it for the next use on the scene and opens its
+// close-up; Esc, a click on the window's background or any scene click closes it. Every opening
+// rebuilds it from the inventory.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@ class Takeform : public plat::Form {
 
   void design() override;
   void Form_Load() override;
+  void Form_Unload(int& cancel) override;
   void Form_KeyPress(int& key_ascii) override;
 
   // ---- Controls ----
@@ -35,8 +38,19 @@ class Takeform : public plat::Form {
   int16_t mouth_left = 0;
 
   // ---- Handlers ----
+  // The hover: slot `index` lit, the others not; its object named once until the pointer
+  // leaves the slots (over the grid's frame or the background).
+  void Picture2_MouseMove(int index);
+  void Picture1_MouseMove();
+  void Picture3_MouseMove();
   void Picture2_MouseUp(int index, int button);
   void Picture3_Click();
+  // The mouth's tick while an object is named.
+  void Timer1_Timer();
+
+  // The window's own sound routine: the wave `file` (a full path) with the sound flags, nothing
+  // more; a missing file is silent.
+  static void play(const std::string& file, int flags);
 
  private:
   void close();  // the portrait at rest, the mouth stopped, the window gone

@@ -436,7 +436,8 @@ class Shape : public Control {
   uint32_t border_color = rgb(0, 0, 0);
   int border_width = 1;
   // How its pixels meet what lies below: kCopyPen covers it, kXorPen combines the colours (drawn
-  // twice over the same place, it leaves no trace).
+  // twice over the same place, it leaves no trace), kMaskNotPen keeps only the colour bits that
+  // are not in the pen.
   int draw_mode = kCopyPen;
   void reset() override;
   void draw(Surface& target, const Rect& clip, int x, int y) const override;
@@ -663,6 +664,12 @@ class Form : public PointerSetting {
 // overrides every window's pointer.
 void set_screen_mouse_pointer(int kind);
 int screen_mouse_pointer();
+
+// Where the pointer is on the screen, in pixels.
+struct ScreenPoint {
+  int x = 0, y = 0;
+};
+ScreenPoint pointer_position();
 
 // The pointer picture shown at the pointer's position now (null: the standard arrow), for the
 // desktop side and tests.

@@ -285,6 +285,8 @@ void set_screen_mouse_pointer(int kind) {
 }
 int screen_mouse_pointer() { return g_screen_pointer; }
 
+ScreenPoint pointer_position() { return {detail::pointer_x(), detail::pointer_y()}; }
+
 PointerShape current_pointer() {
   if (g_screen_pointer != kPointerDefault) return {g_screen_pointer, nullptr};
   int x = detail::pointer_x(), y = detail::pointer_y();

@@ -20,6 +20,7 @@
 #include "objects/inventory.h"
 #include "objects/later.h"
 #include "objects/pickups.h"
+#include "objects/tarot.h"
 #include "objects/use_object.h"
 #include "platform/app.h"
 #include "platform/text.h"

@@ -96,21 +96,21 @@ TEST_F(PlayScreen, ControlsAndTimersHaveTheirPlacesAndStates) {
       bool visible;
     };
     const Place places[] = {
-        {w.Back, 50, 41, 540, 340, true},         {w.Pic, -690, -70, 1920, 480, true},
-        {w.Portrait, 680, 128, 98, 120, true},    {w.Labelscore, 680, 264, 89, 25, true},
-        {w.Labelback, 681, 266, 89, 25, true},    {w.Ikones(0), 554, 438, 216, 135, true},
-        {w.ImagDir, 0, 417, 169, 169, true},      {w.Pictureback, 248, 455, 208, 107, true},
-        {w.Picture1, 0, 0, 208, 107, true},       {w.Deathplan, 576, 305, 223, 131, true},
-        {w.Image6(2), 20, 350, 103, 105, true},   {w.Image6(3), 559, 356, 106, 99, true},
-        {w.Image1(6), 16, 96, 33, 217, true},     {w.Image1(7), 264, 0, 209, 41, true},
-        {w.Image1(8), 584, 104, 41, 201, true},   {w.Image1(9), 208, 376, 217, 41, true},
-        {w.Savepic, 50, 41, 540, 340, false},     {w.Disp_Object, 0, 0, 800, 600, false},
-        {w.Disp_Picture, 80, 60, 640, 480, true}, {w.NgmFire, 114, 141, 0, 0, false},
-        {w.PNJ, 40, 401, 553, 35, true},          {w.animate, 249, 199, 0, 0, true},
-        {w.Phrases(1), 120, 470, 417, 33, true},  {w.Phrases(2), 120, 520, 409, 33, true},
-        {w.Boitedial, 0, 0, 800, 600, false},     {w.Hpicture1, 0, 150, 800, 300, false},
-        {w.HText1, 416, 248, 289, 529, false},    {w.HLabel1(0), -50, 24, 321, 73, false},
-        {w.HLabel1(1), -54, 24, 321, 73, false},  {w.HImage1, 0, 0, 0, 0, false},
+        {w.Back, 50, 41, 540, 340, true},        {w.Pic, -690, -70, 1920, 480, true},
+        {w.Portrait, 680, 128, 98, 120, true},   {w.Labelscore, 680, 264, 89, 25, true},
+        {w.Labelback, 681, 266, 89, 25, true},   {w.Ikones(0), 554, 438, 216, 135, true},
+        {w.ImagDir, 0, 417, 169, 169, true},     {w.Pictureback, 248, 455, 208, 107, true},
+        {w.Picture1, 0, 0, 208, 107, true},      {w.Deathplan, 576, 305, 223, 131, true},
+        {w.Image6(2), 20, 350, 103, 105, true},  {w.Image6(3), 559, 356, 106, 99, true},
+        {w.Image1(6), 16, 96, 33, 217, true},    {w.Image1(7), 264, 0, 209, 41, true},
+        {w.Image1(8), 584, 104, 41, 201, true},  {w.Image1(9), 208, 376, 217, 41, true},
+        {w.Savepic, 50, 41, 540, 340, false},    {w.Disp_Object, 0, 0, 800, 600, false},
+        {w.Image11(0), 0, 0, 0, 0, false},       {w.NgmFire, 114, 141, 0, 0, false},
+        {w.PNJ, 40, 401, 553, 35, true},         {w.animate, 249, 199, 0, 0, true},
+        {w.Phrases(1), 120, 470, 417, 33, true}, {w.Phrases(2), 120, 520, 409, 33, true},
+        {w.Boitedial, 0, 0, 800, 600, false},    {w.Hpicture1, 0, 150, 800, 300, false},
+        {w.HText1, 416, 248, 289, 529, false},   {w.HLabel1(0), -50, 24, 321, 73, false},
+        {w.HLabel1(1), -54, 24, 321, 73, false}, {w.HImage1, 0, 0, 0, 0, false},
     };
     for (const Place& p : places) {
       SCOPED_TRACE(p.control.trace_name());

@@ -18,12 +18,12 @@ TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   open_notebook();
   data_dialog();
   open_notebook();
-  show_document(1);
+  init_dialog0();
   EXPECT_EQ(
       ::testing::internal::GetCapturedStderr(),
-      "not built yet: open_notebook\nnot built yet: data_dialog\nnot built yet: show_document\n");
+      "not built yet: open_notebook\nnot built yet: data_dialog\nnot built yet: init_dialog0\n");
   EXPECT_EQ(reached_unbuilt(),
-            (std::vector<std::string>{"open_notebook", "data_dialog", "show_document"}));
+            (std::vector<std::string>{"open_notebook", "data_dialog", "init_dialog0"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();

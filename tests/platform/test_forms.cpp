@@ -683,6 +683,94 @@ TEST(PlatformWindows, StoredPointerPicturesBecomeTheMouseIcons) {
   });
 }
 
+// A shape's fill and border combine with the picture below them by the shape's drawing mode: a
+// cyan fill in mask-not-pen leaves only the red of what lies below.
+TEST(PlatformDrawing, ShapesCombineWithWhatLiesBelowByTheirDrawMode) {
+  struct Case {
+    const char* what;
+    int shape;
+    int mode;
+    bool bordered;
+    uint32_t inside, edge, corner;  // the shape's middle, its top-left edge pixel, its corner
+  };
+  constexpr uint32_t kBelow = 0xFFA05030;
+  const Case cases[] = {
+      {"mask-not-pen fill", kRectangle, kMaskNotPen, false, 0xFFA00000, 0xFFA00000, 0xFFA00000},
+      {"copied fill", kRectangle, kCopyPen, false, 0xFF00FFFF, 0xFF00FFFF, 0xFF00FFFF},
+      // A white border xor-ed: the picture's colour inverted on the edge only.
+      {"xor-ed border and fill", kRectangle, kXorPen, true, 0xFFA0AFCF, 0xFF5FAFCF, 0xFF5FAFCF},
+      {"an oval leaves its corners", kOval, kMaskNotPen, false, 0xFFA00000, 0xFFA00000, kBelow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    class Board : public Form {
+     public:
+      Board() : Form("Board"), Back(*this, "Back"), Mark(*this, "Mark", -1, &Back) {}
+      PictureBox Back;
+      Shape Mark;
+    } w;
+    Machine machine;
+    run_headless(machine, {}, [&] {
+      w.load();
+      w.move(0, 0, 200, 100);
+      w.Back.move(0, 0, 200, 100);
+      w.Back.set_back_color(rgb(0xA0, 0x50, 0x30));
+      w.Mark.move(10, 10, 40, 20);
+      w.Mark.shape = c.shape;
+      w.Mark.filled = true;
+      w.Mark.fill_color = rgb(0, 255, 255);
+      w.Mark.bordered = c.bordered;
+      w.Mark.border_color = rgb(255, 255, 255);
+      w.Mark.draw_mode = c.mode;
+      w.show();
+      repaint();
+      const Surface& screen = composed_screen();
+      EXPECT_EQ(screen.row(20)[30], c.inside);
+      EXPECT_EQ(screen.row(20)[10], c.edge) << "the middle of the left edge";
+      EXPECT_EQ(screen.row(10)[10], c.corner);
+      EXPECT_EQ(screen.row(30)[30], kBelow) << "below the shape";
+    });
+  }
+}
+
+// What is painted on a picture box stays on it, scaled where asked and at its own size
+// otherwise, until its picture is set again.
+TEST(PlatformDrawing, PicturesPaintedOnABoxStayAtTheirPlaceAndSize) {
+  class Panel : public Form {
+   public:
+    Panel() : Form("Panel"), Box(*this, "Box") {}
+    PictureBox Box;
+  } w;
+  Machine machine;
+  run_headless(machine, {}, [&] {
+    w.load();
+    w.Box.move(0, 0, 200, 150);
+    w.Box.set_back_color(rgb(0, 0, 0));
+    auto solid = [](int width, int height, uint32_t px) {
+      auto p = std::make_shared<ImageData>();
+      p->width = width;
+      p->height = height;
+      p->pixels.assign(static_cast<size_t>(width) * height, px);
+      return Picture(p);
+    };
+    w.Box.paint_picture(solid(10, 10, 0xFF112233), 20, 10, 40, 30);
+    w.Box.paint_picture(solid(3, 2, 0xFF445566), 100, 100);
+    const Picture drawn = w.Box.image();
+    ASSERT_EQ(drawn->width, 200);
+    auto at = [&](int x, int y) { return drawn->pixels[static_cast<size_t>(y) * 200 + x]; };
+    EXPECT_EQ(at(20, 10), 0xFF112233u);
+    EXPECT_EQ(at(59, 39), 0xFF112233u);
+    EXPECT_EQ(at(60, 39), 0xFF000000u);
+    EXPECT_EQ(at(59, 40), 0xFF000000u);
+    EXPECT_EQ(at(19, 10), 0xFF000000u);
+    EXPECT_EQ(at(102, 101), 0xFF445566u);
+    EXPECT_EQ(at(103, 101), 0xFF000000u);
+    EXPECT_EQ(at(102, 102), 0xFF000000u);
+    w.Box.set_picture(nullptr);
+    EXPECT_EQ(w.Box.image(), nullptr) << "a new picture clears the drawing";
+  });
+}
+
 // ---- Timers and events ------------------------------------------------------------------------
 
 TEST(PlatformTimers, ABusyWaitLeavesOneTickAndDoEventsRunsIt) {
