@@ -43,11 +43,15 @@ void Tarot::design() {
   Picture1.move(0, 0, kTableWidth, kTableHeight);
   Picture1.set_back_color(plat::rgb(0, 0, 0));
   Picture1.set_visible(false);
+  // Every card shows its picture at the size of its place.
   card.for_each([](int i, plat::Image& c) {
+    c.stretch = true;
     c.move(kCardPlaces[i][0], kCardPlaces[i][1], kCardWidth, kCardHeight);
   });
+  card6.stretch = true;
   card6.move(456, 320, 121, 145);
   card6.set_visible(false);
+  Image1.stretch = true;
   Image1.move(168, 280, 113, 161);
   Image1.set_visible(false);
   Image2.set_visible(false);

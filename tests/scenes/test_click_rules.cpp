@@ -13,6 +13,7 @@
 
 #include "engine/game.h"
 #include "engine/not_built.h"
+#include "engine/scene_display.h"
 #include "engine/scene_file.h"
 #include "engine/scene_questions.h"
 #include "engine/state.h"
@@ -1018,6 +1019,66 @@ TEST(ClickReplays, AWalkThroughTheHouseMeetsRulesOfEveryGroup) {
                                  "state victim_found -1",
                                  R"(state scene_names(1) "GIRL1")"}))
       << run.trace;
+}
+
+// The living room's table, played by a player in a program of its own.
+class TarotTable : public StoryClicks {
+ protected:
+  // The trace of a player in `scene` of the house who runs the script.
+  std::string play_in(const std::string& scene, const std::vector<std::string>& script) {
+    plat::set_state_printer([](std::string_view name) { return format_field(name); });
+    const std::string text = run(
+        [&] {
+          g.place_dir = "D:\\OZMIRE\\maison\\";
+          g.tarot_solved = -1;  // left from an earlier time
+          show_scene(scene + ".txt");
+        },
+        script);
+    plat::set_state_printer(nullptr);
+    return text;
+  }
+};
+
+// Rule 81: the cards on the living room's table. The table is the tarot window at (83, 63); the
+// row's positions 2, 3 and 4 and the hand are clicked at their middles.
+TEST_F(TarotTable, TheLivingRoomsTableOpensTheTarotAndItsSolutionIsToldASecondLater) {
+  write_scene("maison", "SALON18");
+  const std::string pos2 = "click 266 247", pos3 = "click 386 255", pos4 = "click 498 263",
+                    hand = "click 594 463";
+  struct Case {
+    const char* what;
+    std::vector<std::string> clicks;
+    bool spoken;
+  };
+  const Case cases[] = {
+      {"solved", {pos3, hand, pos2, pos3, pos4, hand}, true},
+      {"left unsolved", {pos3, "click 20 20"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> script = {"wait 0.1", "click 100 71"};  // zone 1
+    script.insert(script.end(), c.clicks.begin(), c.clicks.end());
+    script.insert(script.end(), {"print tarot_opened tarot_solved", "wait 2"});
+    const std::string text = play_in("SALON18", script);
+    int64_t closed = -1, spoken = -1;
+    std::vector<std::string> printed;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      const int64_t at = std::atoll(line.c_str());
+      const std::string what = line.substr(line.find(' ') + 1);
+      if (what == "unload Tarot") closed = at;
+      if (what.find("_tarot1.wav") != std::string::npos) {
+        EXPECT_EQ(what, R"(sound "C:\\ORVANDESSE\\sound\\_tarot1.wav" 1)");
+        spoken = at;
+      }
+      if (what.rfind("state ", 0) == 0) printed.push_back(what);
+    }
+    ASSERT_NE(closed, -1) << text;
+    EXPECT_EQ(spoken, c.spoken ? closed + 1000 : -1) << text;
+    EXPECT_EQ(printed, (std::vector<std::string>{
+                           "state tarot_opened -1",
+                           c.spoken ? "state tarot_solved -1" : "state tarot_solved 0"}));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/state.h"
 #include "objects/puzzle_answers.h"
+#include "platform/image.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "tests/fixtures.h"
@@ -259,8 +260,9 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
       "wait 1",
       "click 490 211",
       "wait 1",
-      "# the flasks, anywhere on the shelf",
+      "# the flasks, anywhere on the shelf, once their close-up is put away",
       "click 300 300 right",
+      "click 364 285",
       "click 364 285",
       "move 300 300",
       "click 300 300",
@@ -273,13 +275,15 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
   ASSERT_NE(first, walk.end()) << text;
   walk.erase(walk.begin(), first);
   const std::string steps = R"(sound "C:\\ORVANDESSE\\sound\\pas.wav" 1)";
-  EXPECT_EQ(
-      walk,
-      (std::vector<std::string>{
-          "MAISON03", "CHAT131", steps, R"(sound "C:\\ORVANDESSE\\sound\\_nmpas.wav" 1)",
-          R"(sound "C:\\ORVANDESSE\\sound\\OPNCHA.WAV" 0)", "CHAT133", "MAISON03", steps,
-          "MAISON_ESCALIER", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)", "POT14", steps,
-          "POT14A", "state inventory_last 0", "state inventory(0) 6", "state selected_slot -1"}))
+  // The pointer passing over a slot lets the character name its object.
+  const std::string key_named = R"(sound "C:\\ORVANDESSE\\sound\\_clf.wav" 17)";
+  EXPECT_EQ(walk, (std::vector<std::string>{
+                      "MAISON03", "CHAT131", steps, key_named,
+                      R"(sound "C:\\ORVANDESSE\\sound\\_nmpas.wav" 1)", key_named,
+                      R"(sound "C:\\ORVANDESSE\\sound\\OPNCHA.WAV" 0)", "CHAT133", "MAISON03",
+                      steps, "MAISON_ESCALIER", R"(sound "C:\\ORVANDESSE\\sound\\porte.wav" 1)",
+                      "POT14", steps, R"(sound "C:\\ORVANDESSE\\sound\\_pot.wav" 17)", "POT14A",
+                      "state inventory_last 3", "state inventory(0) 6", "state selected_slot -1"}))
       << text;
   EXPECT_EQ(std::count(events.begin(), events.end(), "show Takeform"), 3) << text;
 }
@@ -762,7 +766,8 @@ TEST_F(DemoSlots, IgorTheTombAndTheEnigmaDoorsPlayTheirFrames) {
         "state castle_escape_stage 2"}},
       {5,
        {"wait 3", "# the Morland object chosen, then used on the tomb", "click 300 300 right",
-        "click 300 285", "move 280 251", "click 280 251", "wait 8"},
+        "click 300 285", "# its close-up put away, keeping it chosen", "click 300 285",
+        "move 280 251", "click 280 251", "wait 8"},
        {frame(kInstallDir + "cimet14t.bit"), frame(kInstallDir + "tombin0.bit"),
         frame(kInstallDir + "tombin1.bit"), frame(""), frame("D:\\ozmire\\archer\\GRO2.bit"),
         meter(5), meter(9)}},
@@ -780,6 +785,89 @@ TEST_F(DemoSlots, IgorTheTombAndTheEnigmaDoorsPlayTheirFrames) {
     const std::vector<std::string> events = play_slot(c.slot, c.script, text);
     EXPECT_TRUE(testing::in_order(events, c.wanted)) << text;
   }
+}
+
+// The objects of the ready game: hovered in the inventory window they are named while the
+// portrait's mouth moves and their slot turns red; picked, they show their close-ups; then the
+// living room's tarot, solved. The window's slots 1 and 3 are at x 333..396 and 461..524, y
+// 262..309; the tarot's table at (83, 63), its row positions 2, 3, 4 and the hand clicked at
+// their middles.
+TEST(Walk, TheReadyDemosObjectsAreNamedAndShownAndItsTarotIsSolved) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
+  const std::string shot = testing::temp_path("demo-hover.png");
+  const std::string pos2 = "click 266 247", pos3 = "click 386 255", pos4 = "click 498 263",
+                    hand = "click 594 463";
+  const std::vector<std::string> script = {
+      "wait 3",
+      "# the flasks hovered, then shown and put away low, which drops them",
+      "click 300 300 right",
+      "move 364 285",
+      "wait 1.5",
+      "shot " + shot,
+      "click 364 285",
+      "move 400 550",
+      "click 400 550",
+      "# the magic parchment's close-up, with the marks of what is still to be found",
+      "click 300 300 right",
+      "click 492 285",
+      "move 400 560",
+      "click 400 560",
+      "print selected_slot",
+      "# up the stairs, then MAISON_ESCALIER's zone 4 (250, 120) - (390, 270): the living room",
+      "# SALON18, and its table",
+      "click 300 250",
+      "wait 1",
+      "move 320 166",
+      "click 320 166",
+      "wait 1",
+      "click 300 271",
+      pos3,
+      hand,
+      pos2,
+      pos3,
+      pos4,
+      hand,
+      "wait 2",
+      "print tarot_solved",
+  };
+  std::string text;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  // The voice, the mouth opened the first time, the close-ups' pictures, the tarot.
+  std::vector<std::string> seen;
+  bool mouth_opened = false;
+  for (const std::string& e : events) {
+    const bool opens = !mouth_opened && e.rfind("picture Game.Portrait", 0) == 0 &&
+                       e.find("Marie_1") != std::string::npos;
+    mouth_opened = mouth_opened || opens;
+    const bool voice = e.rfind("sound ", 0) == 0 && (e.find("_pot") != std::string::npos ||
+                                                     e.find("_tarot1") != std::string::npos);
+    if (voice || opens || e.rfind("picture Game.Savepic \"D", 0) == 0 || e == "load Tarot" ||
+        e == "unload Tarot" || e.rfind("state ", 0) == 0)
+      seen.push_back(e);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      R"(picture Game.Portrait "C:\\ORVANDESSE\\forms\\Game\\Marie_1.bmp")",
+                      R"(sound "C:\\ORVANDESSE\\sound\\_pot.wav" 17)",
+                      R"(picture Game.Savepic "D:\\ozmire\\maison\\flacons.bit")",
+                      R"(picture Game.Savepic "D:\\ozmire\\labo\\parchmag.bit")",
+                      "state selected_slot -1", "load Tarot", "unload Tarot",
+                      R"(sound "C:\\ORVANDESSE\\sound\\_tarot1.wav" 1)", "state tarot_solved -1"}))
+      << text;
+
+  // The hovered slot kept only its red: no green or blue anywhere in it.
+  const std::string png = testing::read_host_file(shot);
+  auto picture =
+      plat::decode_image(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(picture.has_value());
+  int red = 0;
+  for (int y = 262; y <= 309; ++y)
+    for (int x = 333; x <= 396; ++x) {
+      EXPECT_EQ(picture->at(x, y) & 0xFFFF, 0u) << x << "," << y;
+      if ((picture->at(x, y) >> 16 & 255) > 0x20) ++red;
+    }
+  EXPECT_GT(red, 0);
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ void write_ready_start(const Machine& m, const orv::GameState& saved);
 // with its dexterity, perception, luck and hidden attribute, in the house's scene `scene`.
 orv::GameState house_game(const std::string& player, const std::array<int, 4>& attributes,
                           const std::string& scene);
-// The demo's own (--ready): Mari in the house entrance MAISON03, turned towards
-// MAISON_ESCALIER, with the bicycle ready and the map found, after the ambush, carrying the second
-// key and the flasks.
+// The demo's own (--ready): Mari after the prologue in the house entrance MAISON03, turned
+// towards MAISON_ESCALIER, with the bicycle ready and the map found, after the ambush, carrying
+// the second key, the flasks, the chalice, the magic parchment and the pentacle with three pieces.
 orv::GameState ready_game();
 // A new game of Mari's standing in `scene` of the place folder `place`, turned towards `turn`.
 orv::GameState game_at(const std::string& place, const std::string& scene, const std::string& turn);

@@ -13,8 +13,9 @@ namespace {
 // names the story's tables know, so that each zone shows its cursor (move ahead, left or right,
 // look, use) and the story's rules change a few of them: LABO3 turns to PORTE00 while the
 // laboratory's exit is closed, ZOOMPORTE's zone stays hidden, the house entrance MAISON03 shows
-// the bicycle above its ground. From the house, a castle door that the second key opens and a
-// shelf for the flasks, the castle's way out, and a way down to MAISON02 and the house's wing of
+// the bicycle above its ground. From the house, a castle door that the second key opens, a shelf
+// for the flasks, the living room with the tarot's table (any click there opens the cards; the
+// arrows lead back), the castle's way out, and a way down to MAISON02 and the house's wing of
 // zooms (tools/demo/moments.cpp).
 const std::vector<Scene>& scenes() {
   // clang-format off
@@ -50,7 +51,7 @@ const std::vector<Scene>& scenes() {
        0xFF504030, 0xFF282018, "the bicycle waits above the ground: a click there, the map"},
       {"maison", "MAISON_ESCALIER", "+", "0", "MAISON03", "0",
        {{60, 120, 200, 400, "MAISIN01", "pas.wav"}, {440, 120, 580, 400, "POT14", "pas.wav"},
-        {250, 300, 390, 400, "SAC", "0"}},
+        {250, 300, 390, 400, "SAC", "0"}, {250, 120, 390, 270, "SALON18", "pas.wav"}},
        0xFF405060, 0xFF202830, "the bag (3): not before the victim is found"},
       {"maison", "MAISIN01", "+", "0", "MAISON_ESCALIER", "0",
        {{240, 100, 400, 250, "MAISIN03", "pas.wav"}, {60, 100, 200, 250, "TIROIR", "0"},
@@ -72,6 +73,9 @@ const std::vector<Scene>& scenes() {
        {{60, 100, 200, 400, "MAISON_ESCALIER", "pas.wav"}}, 0xFF483828, 0xFF201810},
       {"maison", "POT14A", "+", "0", "MAISON_ESCALIER", "0",
        {{60, 100, 200, 400, "MAISON_ESCALIER", "pas.wav"}}, 0xFF584828, 0xFF282010},
+      {"maison", "SALON18", "+", "0", "MAISON_ESCALIER", "0",
+       {{180, 220, 460, 400, "SALON18", "0"}}, 0xFF402830, 0xFF201418,
+       "the table: the tarot opens; the arrows lead back"},
       // The house's hall and the rooms around it, each with its own exits and place on the
       // house's plan (the saved game of slot 1 stands in MAISON08).
       {"maison", "MAISON08", "+", "0", "MAISON10", "0",
@@ -110,6 +114,7 @@ const UseMark kUseMarks[] = {
     {"CHAT131", 350, 240, 426, 360, "clé 2 ici"},
     {"POT14", 230, 300, 570, 380, "flacons : partout"},
     {"CIMET14", 210, 230, 347, 330, "objet de Morland ici"},
+    {"SALON18", 200, 300, 440, 380, "I  II  III  IV  V : le tarot"},
 };
 
 std::vector<uint8_t> scene_picture(const Scene& s) {

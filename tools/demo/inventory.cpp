@@ -1,5 +1,7 @@
 // The inventory window's stored pictures: its background with the grid, one slot picture per
-// object and the pentacle's four stages, each with the object's name written on it.
+// object and the pentacle's four stages, each with the object's name written on it; the
+// close-ups of the objects the ready game carries, on the disc, and the magic parchment's marks
+// of what is still to be found, on the play screen.
 #include <string>
 
 #include "tools/demo/demo_data.h"
@@ -29,6 +31,54 @@ void write_bmp(const Machine& m, const std::string& name, const Canvas& c) {
   m.write(kForms + name + ".bmp", plat::encode_bmp(c.image));
 }
 
+// A close-up: the object's name large on a 640 x 480 picture, and how to put it away.
+Canvas closeup(const std::string& name, uint32_t top, uint32_t bottom) {
+  Canvas c = panel(640, 480, top, bottom, "gros plan", 12);
+  c.frame(40, 40, 560, 360, 0xFFE0C080, 3);
+  c.text(70, 180, name, 32, 0xFFE0C080);
+  c.text(70, 420, "clic en haut : garder l'objet - en bas : le reposer", 11, 0xFFC0C0C0);
+  return c;
+}
+
+// The magic parchment's marks (Image11), each with what it stands for, at its point of the panel
+// (the parchment's picture lies at (80, 60) on it).
+struct Mark {
+  int image;
+  int x, y;
+  const char* label;
+};
+// clang-format off
+const Mark kMarks[] = {
+    {0, 349, 201, "pentacle"}, {1, 371, 314, "pentagr."}, {2, 259, 195, "flacon"},
+    {3, 473, 212, "flacon"},   {4, 312, 427, "flacon"},   {5, 263, 104, "gobelet"},
+    {6, 368, 85, "gobelet"},   {7, 497, 104, "gobelet"},  {8, 258, 387, "gobelet"},
+    {9, 487, 386, "gobelet"},  {10, 313, 456, "verre"},   {11, 320, 146, "centre"},
+};
+// clang-format on
+
+void write_closeups(const Machine& m) {
+  const std::string disc = "D:\\OZMIRE\\";
+  m.write(disc + "maison\\flacons.bit",
+          plat::encode_bmp(closeup("flacons", 0xFF304858, 0xFF101820).image));
+  m.write(disc + "chateau\\calice.bit",
+          plat::encode_bmp(closeup("calice", 0xFF584830, 0xFF201810).image));
+  for (int p = 1; p <= 4; ++p)
+    m.write(disc + "labo\\pentakle" + std::to_string(p) + ".bit",
+            plat::encode_bmp(
+                closeup("pentacle " + std::to_string(p) + "/4", 0xFF503058, 0xFF181020).image));
+  // The parchment with a faint outline where each mark may show.
+  Canvas parchment = closeup("parchemin magique", 0xFF806840, 0xFF403018);
+  for (const Mark& k : kMarks) parchment.frame(k.x - 80, k.y - 60, 80, 22, 0xFF605030, 1);
+  m.write(disc + "labo\\parchmag.bit", plat::encode_bmp(parchment.image));
+  for (const Mark& k : kMarks) {
+    Canvas mark(80, 22, 0xFF400000);
+    mark.frame(0, 0, 80, 22, 0xFFFF6040, 1);
+    mark.text(3, 3, std::to_string(k.image) + " " + k.label, 8, 0xFFFFD0A0);
+    m.write("C:\\ORVANDESSE\\forms\\Game\\Image11_" + std::to_string(k.image) + ".bmp",
+            plat::encode_bmp(mark.image));
+  }
+}
+
 }  // namespace
 
 void write_inventory(const Machine& m, const std::string&, const std::string&) {
@@ -48,6 +98,7 @@ void write_inventory(const Machine& m, const std::string&, const std::string&) {
   for (int p = 1; p <= 4; ++p)
     write_bmp(m, "Image2_" + std::to_string(p),
               slot_picture("18", "pentacle " + std::to_string(p) + "/4", 0xFF603060));
+  write_closeups(m);
 }
 
 }  // namespace demo

@@ -15,7 +15,7 @@ namespace {
 
 // Raised whenever the demo's files change, so that tools/play-demo.sh writes the demo machine
 // again; it keeps a player's machine otherwise.
-constexpr int kDemoVersion = 2;
+constexpr int kDemoVersion = 3;
 
 constexpr const char* kUsage =
     "usage: orv_make_demo [--ready] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n"

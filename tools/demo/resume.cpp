@@ -42,10 +42,17 @@ orv::GameState ready_game() {
   s.map_found = s.travel_area_seen = -1;
   s.knockout_stage = 99;
   s.scene_kind = "+";
-  // The second key, for the castle door beside the house, and the flasks, for the shelf.
-  for (int16_t n : {6, 9}) s.inventory[++s.inventory_last] = n;
+  // After the prologue, so that the character names the objects of the inventory window.
+  s.prologue_done = -1;
+  // The second key, for the castle door beside the house, and the flasks, for the shelf; the
+  // chalice, the magic parchment (with the marks of the rest still to be found) and the
+  // pentacle with three of its four pieces, for their close-ups.
+  for (int16_t n : {6, 9, 2, 20, 18}) s.inventory[++s.inventory_last] = n;
   s.key2_taken = -1;
   s.flasks_held = -1;
+  s.chalice_taken = -1;
+  s.lab_chest_emptied = -1;
+  s.pentacle_pieces = 3;
   return s;
 }
 

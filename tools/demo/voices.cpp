@@ -15,11 +15,14 @@ struct VoiceSet {
   std::vector<const char*> names;
 };
 
-// Then the refusals of an object used where it does nothing, the voice without the map, and the
-// refusals at a locked place's border.
-const VoiceSet kPlayer = {"char.lst",
-                          {"_who.wav", "84.wav", "85.wav", "86.wav", "_no.wav", "_nmpas.wav",
-                           "_guide.wav", "ploin.wav", "rfici.wav", "_close.wav", "jnvpas.wav"}};
+// Then the refusals of an object used where it does nothing, the voice without the map, the
+// refusals at a locked place's border, and what the character says of the objects of the ready
+// game as the inventory window's slots are hovered.
+const VoiceSet kPlayer = {
+    "char.lst",
+    {"_who.wav", "84.wav", "85.wav", "86.wav", "_no.wav", "_nmpas.wav", "_guide.wav", "ploin.wav",
+     "rfici.wav", "_close.wav", "jnvpas.wav", "_clf.wav", "_pot.wav", "_cal.wav", "_pla.wav",
+     "_ometal.wav", "_5metal.wav"}};
 
 struct Speaker {
   const char* folder;
