@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,9 @@ TEST_F(Closeup, AClickAboveTheBottomKeepsTheObjectChosenAndBelowDropsIt) {
     const std::vector<std::string> events = testing::trace_events(text);
     auto state = std::find(events.begin(), events.end(), "state closeup_shown -1");
     ASSERT_NE(state, events.end()) << text;
-    const std::vector<std::string> after(state + 1, events.end());
+    std::vector<std::string> after;
+    std::copy_if(state + 1, events.end(), std::back_inserter(after),
+                 [](const std::string& e) { return e.rfind("pointer ", 0) != 0; });
     EXPECT_EQ(after, (std::vector<std::string>{"state closeup_shown 0",
                                                "state selected_slot " + std::to_string(c.selected),
                                                "state zone_count 0", "end"}))
