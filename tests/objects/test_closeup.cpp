@@ -54,6 +54,24 @@ class Closeup : public testing::PlayScreenTest {
     objects_list();
     takeform().Picture2_MouseUp(0, plat::kLeftButton);
   }
+  // The trace of a player carrying the flasks in the room ROOM of the house, who runs the
+  // script; `then` changes the game after the room is shown.
+  std::string play_in_room(const std::vector<std::string>& script,
+                           const std::function<void()>& then = {}) {
+    const std::string place = kDisc + "maison\\";
+    testing::write_fixture_place(machine, place, {}, {"ROOM"});
+    plat::set_state_printer([](std::string_view name) { return format_field(name); });
+    const std::string text = run(
+        [&] {
+          carry({9});
+          g.place_dir = place;
+          show_scene("ROOM.txt");
+          if (then) then();
+        },
+        script);
+    plat::set_state_printer(nullptr);
+    return text;
+  }
   static uint32_t panel_pixel(int x, int y) {
     const plat::Picture drawn = game().Disp_Object.image();
     if (!drawn) return game().Disp_Object.back_color() == 0 ? kBlack : 0;
@@ -192,8 +210,6 @@ TEST_F(Closeup, TheMagicParchmentShowsTheMarksOfWhatIsStillToBeFound) {
 // close-up, a click on the close-up puts it away. The pointer's height on the close-up decides
 // whether the flasks stay chosen; either way the scene is read and shown again.
 TEST_F(Closeup, AClickAboveTheBottomKeepsTheObjectChosenAndBelowDropsIt) {
-  const std::string place = kDisc + "maison\\";
-  testing::write_fixture_place(machine, place, {}, {"ROOM"});
   struct Case {
     int y;
     int16_t selected;
@@ -209,16 +225,9 @@ TEST_F(Closeup, AClickAboveTheBottomKeepsTheObjectChosenAndBelowDropsIt) {
         "click 400 " + std::to_string(c.y),
         "print closeup_shown selected_slot zone_count",
     };
-    plat::set_state_printer([](std::string_view name) { return format_field(name); });
-    const std::string text = run(
-        [&] {
-          carry({9});
-          g.place_dir = place;
-          show_scene("ROOM.txt");
-          g.zone_count = 3;  // changed since it was read: reading it again undoes that
-        },
-        script);
-    plat::set_state_printer(nullptr);
+    const std::string text = play_in_room(script, [] {
+      g.zone_count = 3;  // changed since it was read: reading it again undoes that
+    });
     const std::vector<std::string> events = testing::trace_events(text);
     auto state = std::find(events.begin(), events.end(), "state closeup_shown -1");
     ASSERT_NE(state, events.end()) << text;
@@ -239,8 +248,6 @@ TEST_F(Closeup, AClickAboveTheBottomKeepsTheObjectChosenAndBelowDropsIt) {
 // A close-up put away with the pointer low, then another opened and clicked where the pick left
 // the pointer, without a move: the second click reads the pointer where it is now.
 TEST_F(Closeup, TheKeepIsReadWhereThePointerIsWhenTheCloseUpShows) {
-  const std::string place = kDisc + "maison\\";
-  testing::write_fixture_place(machine, place, {}, {"ROOM"});
   const std::vector<std::string> script = {
       "wait 0.1",
       "click 300 200 right",
@@ -252,15 +259,7 @@ TEST_F(Closeup, TheKeepIsReadWhereThePointerIsWhenTheCloseUpShows) {
       "click 300 285",  // put away where the pick left the pointer
       "print selected_slot",
   };
-  plat::set_state_printer([](std::string_view name) { return format_field(name); });
-  const std::string text = run(
-      [&] {
-        carry({9});
-        g.place_dir = place;
-        show_scene("ROOM.txt");
-      },
-      script);
-  plat::set_state_printer(nullptr);
+  const std::string text = play_in_room(script);
   std::vector<std::string> printed;
   for (const std::string& e : testing::trace_events(text))
     if (e.rfind("state ", 0) == 0) printed.push_back(e);
