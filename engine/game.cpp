@@ -27,8 +27,15 @@ Game::Game()
       Image1(*this, "Image1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
       scan(*this, "scan", -1, &Plan(1)),
       Text1(*this, "Text1", -1, &scan),
-      Label1(*this, "Label1", -1, &scan),
+      Confirm(*this, "Confirm", -1, &scan),
+      invalid(*this, "invalid", -1, &scan),
       ord(*this, "ord", 0, 2, &scan),
+      List1(*this, "List1", -1, &scan),
+      Text2(*this, "Text2", 0, 9, &scan),
+      Label2(*this, "Label2", -1, &scan),
+      Label3(*this, "Label3", -1, &scan),
+      Email(*this, "Email", -1, &scan),
+      Label1(*this, "Label1", -1, &scan),
       NgmFire(*this, "NgmFire", -1, &Plan(1)),
       Image9(*this, "Image9", -1, &Plan(1)),
       Shape1(*this, "Shape1", -1, &Plan(1)),
@@ -114,6 +121,19 @@ Game::Game()
   Portrait.on_click = [this] { Portrait_Click(); };
   Disp_Object.on_mouse_move = [this](int, int, float x, float y) { Disp_Object_MouseMove(x, y); };
   Disp_Object.on_click = [this] { Disp_Object_Click(); };
+  Confirm.on_click = [this] { Confirm_Click(); };
+  Text1.on_key_press = [this](int& key) { Text1_KeyPress(key); };
+  ord.for_each([this](int i, Label& entry) {
+    entry.on_click = [this, i] { ord_Click(i); };
+    entry.on_mouse_move = [this, i](int b, int s, float x, float y) {
+      ord_MouseMove(i, b, s, x, y);
+    };
+  });
+  List1.on_click = [this] { List1_Click(); };
+  scan.on_mouse_down = [this](int b, int s, float x, float y) { scan_MouseDown(b, s, x, y); };
+  Text2.for_each([this](int i, TextBox& document) {
+    document.on_key_press = [this, i](int& key) { Text2_KeyPress(i, key); };
+  });
   Ikones(0).on_mouse_move = [this](int b, int s, float x, float y) {
     Ikones_MouseMove(0, b, s, x, y);
   };
@@ -226,6 +246,7 @@ constexpr ScreenField kScreenFields[] = {
     ORV_SCREEN_FIELD(choice_busy),
     ORV_SCREEN_FIELD(police_outcome),
     ORV_SCREEN_FIELD(closeup_keep),
+    ORV_SCREEN_FIELD(password_typed),
 };
 // clang-format on
 

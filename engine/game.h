@@ -58,10 +58,17 @@ class Game : public plat::Form {
   ControlArray<Image> Image1;  // (6..9) edge strips; (0..5, 10..12) hidden cursor pictures
 
   // ---- Scene overlays and the computer, inside Plan(1) ----
-  PictureBox scan;          // the in-game computer's screen
-  TextBox Text1;            // its password box (saved with the game)
-  Label Label1;             // its status line
-  ControlArray<Label> ord;  // (0..2) its menu entries
+  PictureBox scan;              // the in-game computer's screen; the controls below are in it
+  TextBox Text1;                // the password box (saved with the game)
+  Image Confirm;                // the password's confirm button
+  Label invalid;                // the password's error message
+  ControlArray<Label> ord;      // (0..2) the menu: Scanshop, Documents, Internet
+  ListBox List1;                // the documents' list
+  ControlArray<TextBox> Text2;  // (0..9) the documents, one shown at a time
+  Label Label2;                 // the open document's title
+  Label Label3;                 // the open document's path
+  TextBox Email;                // the mail
+  Label Label1;                 // the Scanshop status line
   Image NgmFire;
   Image Image9;                // the information centre's presenter
   Shape Shape1;                // the hover hint circle
@@ -185,6 +192,8 @@ class Game : public plat::Form {
   // Close-up
   int16_t closeup_keep = 0;  // flag: the pointer is above y 500 on the close-up, whose click
                              // then keeps the object chosen
+  // The computer
+  int16_t password_typed = 0;  // 0 after the boot, 1 once a key was typed in the password box
 
   // ---- Handlers ----
   // The scene panels: a click hands over to the scene click; the hover chooses the cursor.
@@ -235,6 +244,16 @@ class Game : public plat::Form {
   void MCIWnd1_MouseAction();
   void Savepic_Click();
   void Game_Over_Click();
+  // The computer: the password typed and confirmed, the menu (an entry lights up under the
+  // pointer), the documents' list, a press on the screen (the Scanshop buttons, the mail icon),
+  // and keys typed into a document, which are dropped.
+  void Confirm_Click();
+  void Text1_KeyPress(int& key_ascii);
+  void ord_Click(int index);
+  void ord_MouseMove(int index, int button, int shift, float x, float y);
+  void List1_Click();
+  void scan_MouseDown(int button, int shift, float x, float y);
+  void Text2_KeyPress(int index, int& key_ascii);
   // The information box of Shift+Ctrl+Alt+F5; every other unhandled key goes here too.
   void cheat(int key_code, int shift);
 };

@@ -12,7 +12,9 @@
 #include "engine/travel.h"
 #include "flow/introd.h"
 #include "flow/save_game.h"
+#include "objects/computer.h"
 #include "objects/later.h"
+#include "objects/notebook.h"
 #include "objects/takeform.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -139,17 +141,7 @@ void Game::design() {
   for (int i : {0, 1, 2, 3, 4, 5, 10, 11, 12}) Image1(i).set_visible(false);
 
   // The computer and the scene overlays, inside the middle panel.
-  scan.move(50, 70, 540, 340);
-  scan.set_back_color(kBlack);
-  scan.set_visible(false);
-  Text1.move(200, 150, 140, 24);
-  Label1.move(20, 300, 500, 20);
-  Label1.opaque = false;
-  Label1.set_fore_color(plat::qb_color(2));
-  ord.for_each([](int i, Label& l) {
-    l.move(20, 20 + 30 * i, 200, 24);
-    l.opaque = false;
-  });
+  design_computer(*this);
   NgmFire.move(114, 141);
   NgmFire.set_visible(false);
   Image9.set_visible(false);

@@ -6,10 +6,6 @@
 
 namespace orv {
 
-void open_notebook() { not_built_yet("open_notebook"); }
-void bogue_ord() { not_built_yet("bogue_ord"); }
-void ord_clear() { not_built_yet("ord_clear"); }
-
 // The laboratory enigmas 3 and 4, whose controls the enigmas window lays out hidden. Each handler
 // does nothing outside its own enigma.
 void Ngma::init_eni3() { not_built_yet("init_eni3"); }

@@ -1,11 +1,4 @@
-// Routines of the objects and puzzles that the engine calls (filled in with their windows).
+// Routines of the objects and puzzles that the engine calls, while they are still to come. None is
+// left here: every one has its window now; the handlers of enigmas 3 and 4, declared with their
+// window (objects/ngma.h), wait in later.cpp.
 #pragma once
-
-namespace orv {
-
-void open_notebook();  // the notebook window
-
-void bogue_ord();  // the computer starts
-void ord_clear();  // the computer's screens hidden
-
-}  // namespace orv

@@ -385,9 +385,16 @@ class ListBox : public Control {
   std::string list(int index) const;              // the item's text ("" out of the list)
   int list_index() const { return list_index_; }  // the selected item, -1 none
   void set_list_index(int index);                 // -1 none; raises on_click as the original did
+  // The row drawn at `y` pixels from the list's top edge (rows of the font's line height below a
+  // one-pixel margin); -1 for none.
+  int row_at(float y) const;
   FontRequest font;
   uint32_t fore_color = rgb(0, 0, 0);
   uint32_t back_color = rgb(255, 255, 255);
+  // A left press on a row selects it and raises on_click, also when that row was selected
+  // already; the release that follows clicks nothing more.
+  void pressed(int button, int shift, float x, float y) override;
+  void click() override {}
   void reset() override;
   void draw(Surface& target, const Rect& clip, int x, int y) const override;
 

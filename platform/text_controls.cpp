@@ -272,6 +272,23 @@ void ListBox::set_list_index(int index) {
   changed();
   if (change && on_click) on_click();
 }
+int ListBox::row_at(float y) const {
+  const int line = font_metrics(font).line_height;
+  if (line <= 0 || y < 1) return -1;
+  const int row = static_cast<int>((y - 1) / static_cast<float>(line));
+  return row < list_count() ? row : -1;
+}
+void ListBox::pressed(int button, int shift, float x, float y) {
+  Control::pressed(button, shift, x, y);
+  if (button != kLeftButton) return;
+  const int row = row_at(y);
+  if (row < 0) return;
+  if (row == list_index_) {
+    if (on_click) on_click();
+    return;
+  }
+  set_list_index(row);
+}
 void ListBox::reset() {
   Control::reset();
   items_.clear();

@@ -17,6 +17,7 @@
 #include "flow/deaths.h"
 #include "flow/later.h"
 #include "objects/animations.h"
+#include "objects/computer.h"
 #include "objects/inventory.h"
 #include "objects/later.h"
 #include "objects/pickups.h"

@@ -479,6 +479,31 @@ TEST(PlatformWindows, APressOnATextBoxGivesItTheKeysWithTheCaretWherePressed) {
   EXPECT_EQ(locked_out.text(), "");
 }
 
+TEST(PlatformControls, APressOnAListRowSelectsItAndRaisesClickOncePerPress) {
+  Machine machine;
+  TestWindow w("W");
+  ListBox list(w, "List");
+  list.on_click = [&] { trace_note("List.Click " + std::to_string(list.list_index())); };
+  w.on_load = [&] {
+    w.show();
+    list.move(10, 10, 60, 100);
+    for (const char* item : {"zero", "one", "two"}) list.add_item(item);
+  };
+  // Rows of the font's line height begin one pixel below the list's top edge.
+  const int line = font_metrics(FontRequest{}).line_height;
+  ASSERT_GT(line, 0);
+  auto at_row = [&](int row, int offset) { return std::to_string(10 + 1 + row * line + offset); };
+  std::string trace = run_headless(
+      machine,
+      {"click 20 " + at_row(1, 0), "click 20 " + at_row(1, line - 1), "click 20 " + at_row(2, 2),
+       "click 20 " + at_row(0, 0) + " right", "click 20 " + at_row(3, 2), "click 20 10"},
+      [&] { w.load(); });
+  // The same row pressed again clicks again; a right press, a press below the last row or on
+  // the margin above the first picks nothing.
+  EXPECT_EQ(trace_notes(trace), (Notes{"List.Click 1", "List.Click 1", "List.Click 2"}));
+  EXPECT_EQ(list.list_index(), 2);
+}
+
 TEST(PlatformControls, ACheckBoxFlipsOnALeftClickAndRaisesClickWhenItsValueChanges) {
   Machine machine;
   TestWindow w("W");
