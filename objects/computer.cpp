@@ -58,10 +58,11 @@ struct MenuEntry {
   const char* caption;
   int left, top, width;
 };
+// The same centre for the three: the second stands 8 pixels further right.
 constexpr MenuEntry kMenu[3] = {
-    {"Scanshop", 120, 72, 97},
-    {"Documents", 128, 104, 81},
-    {"Internet", 120, 136, 97},
+    {"Scanshop", 120, 72, 121},
+    {"Documents", 128, 104, 105},
+    {"Internet", 120, 136, 121},
 };
 
 void play_key_sound(int flags) { play(g.disc_dir + "sound\\key.wav", flags); }
