@@ -242,9 +242,10 @@ TEST_F(ComputerTest, ThePasswordsOpenTheMenuOnceTheVictimIsFoundAndAnythingElseS
       EXPECT_EQ(g.computer_active, 0);
       EXPECT_FALSE(w.scan.visible());
       // Off after the message (a second and a half), and after a further wait when the word was
-      // right but came too early; then the study again.
+      // right but came too early; then the study again, read in the 5 ms in which a descriptor
+      // read settles.
       const long back = time_of(timed, "plan BUREAU18", "scan clear");
-      EXPECT_EQ(back - cleared, std::string(c.message) == "Erreur inconnue" ? 3000 : 1500) << trace;
+      EXPECT_EQ(back - cleared, std::string(c.message) == "Erreur inconnue" ? 3005 : 1505) << trace;
       continue;
     }
     EXPECT_EQ(g.computer_active, -1);
