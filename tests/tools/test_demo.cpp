@@ -512,6 +512,71 @@ TEST(Walk, TheHousesWingZoomsAheadAndTheDangerMeterClimbsAndFalls) {
   EXPECT_TRUE(in_order(events, wanted)) << text;
 }
 
+// The study's computer from the ready demo: the first password, from the notebook, is refused
+// until the victim is found behind the study's door; then its menu opens the documents, and after
+// a new boot the second password the mail.
+TEST(Walk, TheStudysComputerTakesTheNotebooksPasswordOnceTheVictimIsFound) {
+  // The computer's screen pixel (x, y) is at (168 + x, 43 + y) on the screen; the scene's at
+  // (x, y - 29).
+  const std::vector<std::string> boot = {"click 300 171", "wait 0.1"};
+  std::vector<std::string> script = {
+      "wait 3",
+      "# by the stairs, MAISIN01, MAISIN03 and MAISIN02 to BUREAUCD, whose zone 4 (240, 90) - "
+      "(400, 180) leads to the study BUREAU18",
+      "click 320 311",
+      "wait 1",
+      "click 130 231",
+      "wait 1",
+      "click 320 146",
+      "wait 1",
+      "click 450 221",
+      "wait 1",
+      "click 510 231",
+      "wait 1",
+      "click 320 106",
+      "wait 1",
+      "# the notebook, closed by Esc",
+      "move 610 530",
+      "click 610 530",
+      "wait 1",
+      "key Esc",
+      "wait 1"};
+  script.insert(script.end(), boot.begin(), boot.end());
+  script.insert(script.end(),
+                {"type OZMIRE", "key Enter", "wait 0.1", "print computer_active",
+                 "# the way out boots it first, then leads out; the victim's room and back",
+                 "click 560 221", "wait 0.1", "click 560 221", "wait 1", "click 510 231", "wait 1",
+                 "click 510 231", "wait 1", "click 320 106", "wait 1"});
+  script.insert(script.end(), boot.begin(), boot.end());
+  script.insert(script.end(), {"type OZMIRE", "key Enter", "wait 0.1", "click 348 157", "wait 0.5",
+                               "click 198 100", "print victim_found doc_potion_read",
+                               "# put away beside the screen, booted again: the mail",
+                               "click 165 171", "wait 1"});
+  script.insert(script.end(), boot.begin(), boot.end());
+  script.insert(script.end(), {"type VELTRA", "key Enter", "wait 0.1", "click 348 189", "wait 4",
+                               "click 198 278", "wait 3", "print mail_opened"});
+  std::string output;
+  std::string text;
+  const std::vector<std::string> events = replay_demo(true, script, text, output);
+  const std::string screen = R"(picture Game.scan "D:\\ozmire\\maison\\)";
+  const std::string study = R"(picture Game.Plan(1) "D:\\ozmire\\maison\\BUREAU18.bit")";
+  const std::vector<std::string> wanted = {
+      "show Notebook modal",
+      "unload Notebook",
+      screen + R"(pass.bit")",
+      screen + R"(clear.bit")",
+      study,
+      "state computer_active 0",
+      R"(picture Game.Plan(1) "D:\\ozmire\\maison\\GIRL1.bit")",
+      screen + R"(edit.bit")",
+      "state victim_found -1",
+      "state doc_potion_read -1",
+      R"(sound "C:\\ORVANDESSE\\sound\\modem.wav" 0)",
+      screen + R"(www.bit")",
+      "state mail_opened -1"};
+  EXPECT_TRUE(in_order(events, wanted)) << text;
+}
+
 // A new game from the title plays its opening in the viewport, with the chosen character's
 // voices staged and the laboratory's ambience, and play begins in the laboratory.
 TEST(Walk, ANewGamePlaysItsOpeningAndBeginsInTheLaboratory) {

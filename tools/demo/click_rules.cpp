@@ -21,7 +21,7 @@ const std::vector<Scene>& own_scenes() {
       {"maison", "MAISIN02", "+", "0", "MAISIN03", "0",
        {{60, 120, 200, 400, "MAISIN03", "pas.wav"}, {440, 120, 580, 400, "BUREAUCD", "pas.wav"}}, 0xFF484030, 0xFF242018, "a click: the harp in place of the house's music"},
       {"maison", "BUREAUCD", "+", "0", "MAISIN02", "0",
-       {{60, 120, 200, 400, "MAISIN02", "pas.wav"}, {240, 200, 400, 330, "BUREAUCD", "0"}, {440, 120, 580, 400, "GIRL1", "porte.wav"}}, 0xFF304048, 0xFF182024, "the CD player (2): the next track; the door (3)"},
+       {{60, 120, 200, 400, "MAISIN02", "pas.wav"}, {240, 200, 400, 330, "BUREAUCD", "0"}, {440, 120, 580, 400, "GIRL1", "porte.wav"}, {240, 90, 400, 180, "BUREAU18", "pas.wav"}}, 0xFF304048, 0xFF182024, "the CD player (2): the next track; the door (3); the computer (4)"},
       {"maison", "GIRL1", "+", "0", "BUREAUCD", "0",
        {{60, 120, 200, 250, "GIRL1", "0"}, {60, 280, 200, 400, "GIRL1", "0"}, {440, 120, 580, 400, "BUREAUCD", "pas.wav"}}, 0xFF503030, 0xFF281818, "the victim's room: her photo (1), her note (2)"},
       {"labo", "SALLEB", "+", "0", "LABO2", "0",

@@ -69,7 +69,8 @@ orv::GameState house_game(const std::string& player, const std::array<int, 4>& a
                           const std::string& scene);
 // The demo's own (--ready): Mari after the prologue in the house entrance MAISON03, turned
 // towards MAISON_ESCALIER, with the bicycle ready and the map found, after the ambush, carrying
-// the second key, the flasks, the chalice, the magic parchment and the pentacle with three pieces.
+// the second key, the flasks, the chalice, the magic parchment and the pentacle with three pieces,
+// the note on the victim read.
 orv::GameState ready_game();
 // A new game of Mari's standing in `scene` of the place folder `place`, turned towards `turn`.
 orv::GameState game_at(const std::string& place, const std::string& scene, const std::string& turn);

@@ -53,6 +53,9 @@ orv::GameState ready_game() {
   s.chalice_taken = -1;
   s.lab_chest_emptied = -1;
   s.pentacle_pieces = 3;
+  // The note on the victim read: the notebook shows the computer's first password from the
+  // start, which the computer refuses ("Erreur inconnue") until she is found behind the study.
+  s.victim_note_read = -1;
   return s;
 }
 
