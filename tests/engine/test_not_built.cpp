@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/not_built.h"
-#include "objects/later.h"
 #include "story/later.h"
 
 namespace orv {
@@ -15,15 +14,13 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  open_notebook();
-  data_dialog();
-  open_notebook();
   init_dialog0();
-  EXPECT_EQ(
-      ::testing::internal::GetCapturedStderr(),
-      "not built yet: open_notebook\nnot built yet: data_dialog\nnot built yet: init_dialog0\n");
-  EXPECT_EQ(reached_unbuilt(),
-            (std::vector<std::string>{"open_notebook", "data_dialog", "init_dialog0"}));
+  data_dialog();
+  init_dialog0();
+  flics(1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "not built yet: init_dialog0\nnot built yet: data_dialog\nnot built yet: flics\n");
+  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"init_dialog0", "data_dialog", "flics"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();
