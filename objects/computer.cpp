@@ -1,6 +1,5 @@
 #include "objects/computer.h"
 
-#include <array>
 #include <string>
 
 #include "engine/game.h"
@@ -27,6 +26,16 @@ constexpr int kScreenTop = 72;
 
 constexpr int kScanshopEntry = 0, kDocumentsEntry = 1, kInternetEntry = 2;
 constexpr int kLastDocument = 9;
+
+// A document of the list: its entry, title, path and the story field that opening it sets.
+struct Document {
+  int index;
+  std::string_view entry;
+  std::string_view title;
+  std::string_view path;
+  int16_t GameState::*field;  // null: none
+  int16_t value;
+};
 
 // clang-format off
 
@@ -141,8 +150,6 @@ const Password* password_for(std::string_view typed) {
     if (p.word == word) return &p;
   return nullptr;
 }
-
-std::span<const Document> documents() { return kDocuments; }
 
 void design_computer(Game& w) {
   w.scan.move(kScreenLeft, kScreenTop, 320, 256);

@@ -4,11 +4,8 @@
 // routines below. A click in a zone of the study starts it or puts it away (the click rules).
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "engine/state.h"
 
 namespace orv {
 
@@ -42,17 +39,6 @@ struct Password {
 std::span<const Password> passwords();
 // The password a text stands for, or null.
 const Password* password_for(std::string_view typed);
-
-// A document of the list: its entry, title, path and the story field that opening it sets.
-struct Document {
-  int index;
-  std::string_view entry;
-  std::string_view title;
-  std::string_view path;
-  int16_t GameState::*field;  // null: none
-  int16_t value;
-};
-std::span<const Document> documents();
 
 // The documents' texts (by list index) and the mail, written in the game's French.
 std::string_view document_text(int index);
