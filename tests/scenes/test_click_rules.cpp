@@ -941,9 +941,9 @@ TEST_F(StoryClicks, TheComputerAtBureau18) {
     happened();
     click(1);
     EXPECT_EQ(moved(), on == -1);
-    EXPECT_EQ(g.computer_active, 0);
-    const Lines things = happened();
-    EXPECT_EQ(things.back(), on ? "unbuilt ord_clear" : "unbuilt bogue_ord");
+    // Started, or put away as the player walks on.
+    EXPECT_EQ(g.computer_active, on == -1 ? 0 : -1);
+    EXPECT_EQ(game().scan.visible(), on == 0);
   }
 }
 
