@@ -19,7 +19,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "story/later.h"
+#include "story/conversations.h"
 #include "story/video.h"
 #include "story/voices.h"
 

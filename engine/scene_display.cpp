@@ -22,7 +22,6 @@
 #include "platform/text.h"
 #include "scenes/zoom_arrivals.h"
 #include "story/dialogue.h"
-#include "story/later.h"
 #include "story/video.h"
 
 namespace orv {

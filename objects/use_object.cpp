@@ -20,7 +20,7 @@
 #include "objects/animations.h"
 #include "objects/inventory.h"
 #include "platform/app.h"
-#include "story/later.h"
+#include "story/conversations.h"
 #include "story/video.h"
 
 namespace orv {

@@ -26,8 +26,8 @@
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/scene_click.h"
+#include "story/conversations.h"
 #include "story/dialogue.h"
-#include "story/later.h"
 #include "story/video.h"
 
 namespace orv {

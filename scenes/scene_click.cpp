@@ -16,7 +16,6 @@
 #include "objects/use_object.h"
 #include "platform/app.h"
 #include "platform/text.h"
-#include "story/later.h"
 #include "story/video.h"
 
 namespace orv {

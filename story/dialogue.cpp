@@ -13,7 +13,7 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "platform/app.h"
-#include "story/later.h"
+#include "story/conversations.h"
 #include "story/video.h"
 #include "story/voices.h"
 

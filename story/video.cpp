@@ -30,7 +30,6 @@
 #include "platform/app.h"
 #include "scenes/exits_minimap.h"
 #include "story/dialogue.h"
-#include "story/later.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/not_built.h"
-#include "story/later.h"
+#include "flow/later.h"
 
 namespace orv {
 namespace {
@@ -14,20 +14,19 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  init_dialog0();
-  data_dialog();
-  init_dialog0();
-  flics(1);
+  generique();
+  open_lastform();
+  generique();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: init_dialog0\nnot built yet: data_dialog\nnot built yet: flics\n");
-  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"init_dialog0", "data_dialog", "flics"}));
+            "not built yet: generique\nnot built yet: open_lastform\n");
+  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"generique", "open_lastform"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  data_dialog();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: data_dialog\n");
-  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"data_dialog"});
+  generique();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: generique\n");
+  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"generique"});
 }
 
 }  // namespace

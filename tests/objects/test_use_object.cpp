@@ -128,12 +128,8 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       {3, "FINC3", 640, 0, "game_end_faux"},
       {10, "FINC5A", 250, 280, "app_gardien"},
   };
-  // How each sequence shows that it began: the routines still to come by their names, the videos
-  // by their flags, the tomb by the place below it where it leads.
-  auto reached = [](const char* routine) {
-    const std::vector<std::string>& all = reached_unbuilt();
-    return std::find(all.begin(), all.end(), routine) != all.end();
-  };
+  // How each sequence shows that it began: the videos by their flags, the false pentacle by its
+  // end flag, the guardian by the open dialogue box, the tomb by the place below it where it leads.
   const struct {
     const char* routine;
     std::function<bool()> began;
@@ -142,7 +138,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       {"video_water", [] { return game().water_object != 0; }},
       {"video_sallein", [] { return game().playing_salle_in == -1; }},
       {"game_end_faux", [] { return game().bad_pentacle_end == -1; }},
-      {"app_gardien", [&] { return reached("app_gardien"); }},
+      {"app_gardien", [] { return game().dialog_open == -1; }},
   };
   run([&] {
     for (const Case& c : cases) {
@@ -150,6 +146,7 @@ TEST_F(UseObject, SomeRowsHandOverToTheirSequences) {
       at(c.scene, {c.object});
       g.pentacle_placed = -1;
       game().water_object = game().playing_salle_in = game().bad_pentacle_end = 0;
+      game().dialog_open = 0;
       clear_reached_unbuilt();
       use_at(c.x, c.y);
       for (const auto& s : sequences)
@@ -202,7 +199,8 @@ TEST_F(UseObject, ThePentagramOpensTheGuardianDoorOnceThePentacleIsPlaced) {
     EXPECT_EQ(g.gate_object_used, 0);
 
     g.pentacle_placed = -1;
-    EXPECT_EQ(use_at(140, 360), (Lines{"28 pic S_FINC5B", "28 end"}));
+    // The guardian says the player is not ready (no flasks) while the door's scene is read.
+    EXPECT_EQ(use_at(140, 360), (Lines{"23 sound ouxi 1", "2203 pic S_FINC5B", "2203 end"}));
     EXPECT_EQ(carried(), (std::vector<int>{16, 8}));
     EXPECT_EQ(g.pentagram_held, 0);
     EXPECT_EQ(g.gate_object_used, -1);
@@ -326,7 +324,8 @@ TEST_F(UseObject, TheGuardianDoorOpensOnTheConversationThatIsDue) {
   run([] {
     at("FINC5", {});
     game().Plan(1).set_enabled(false);
-    EXPECT_EQ(scene_timeline(porte_gardien), (Lines{"28 pic S_FINC5B", "28 end"}));
+    EXPECT_EQ(scene_timeline(porte_gardien),
+              (Lines{"23 sound ouxi 1", "2203 pic S_FINC5B", "2203 end"}));
     EXPECT_TRUE(game().Plan(1).enabled());
   });
 }

@@ -177,11 +177,18 @@ TEST_F(Dialogue, EachKindOpensOnItsPictureAndOrvandesseAppearsFirstWhereHeMust) 
     const char* picture;
     bool appears;        // the appearance video comes first
     const char* staged;  // a voice copied for the kind
+    const char* first;   // the interlocutor's first line (Marie playing, no laboratory stage)
   };
   const Case cases[] = {
-      {0, "a", true, nullptr},  {1, "a", false, nullptr},   {2, "a", false, nullptr},
-      {3, "a", false, nullptr}, {5, "a", true, nullptr},    {12, "a", true, nullptr},
-      {13, "a", true, nullptr}, {6, "d", false, "_d5.wav"}, {8, "p", false, "p7.wav"},
+      {0, "a", true, nullptr, "Je vous attendais"},
+      {1, "a", false, nullptr, "Vous n'êtes pas prête"},
+      {2, "a", false, nullptr, "Cherchez d'abord le livre de Luc"},
+      {3, "a", false, nullptr, "Donnez-moi le livre de Luc"},
+      {5, "a", true, nullptr, "Vous devez créer l'ozmire"},
+      {12, "a", true, nullptr, ""},
+      {13, "a", true, nullptr, "Vous devrez affronter la mort"},
+      {6, "d", false, "_d5.wav", "Tiens-toi tranquille!"},
+      {8, "p", false, "p7.wav", "Bon maintenant avouez!"},
   };
   Game& w = game();
   for (const Case& c : cases) {
@@ -212,9 +219,8 @@ TEST_F(Dialogue, EachKindOpensOnItsPictureAndOrvandesseAppearsFirstWhereHeMust) 
     }
     EXPECT_TRUE(w.Phrases(1).enabled());
     EXPECT_EQ(traced(sound("orv.wav", 1)), c.kind == 0);
-    EXPECT_EQ(w.PNJ.caption(), c.kind == 0 ? "Je vous attendais" : "");
-    EXPECT_EQ(reached_unbuilt() == std::vector<std::string>{"init_dialog0"}, c.kind != 0)
-        << joined(reached_unbuilt());
+    EXPECT_EQ(w.PNJ.caption(), c.first);
+    EXPECT_TRUE(reached_unbuilt().empty()) << joined(reached_unbuilt());
 
     // Meanwhile the quick save, the quick load, the menu key and the menu icon do nothing.
     for (int key : {plat::kKeyF2, plat::kKeyF1, plat::kKeyEscape}) w.Form_KeyDown(key, 0);
@@ -334,11 +340,11 @@ TEST_F(Dialogue, AClickDuringAStepIsIgnored) {
 TEST_F(Dialogue, SingleExchangesCloseOnTheReply) {
   struct Case {
     int kind;
-    bool closes;  // the kind-3 exchange goes on to the book
+    bool inter;  // the kind-3 exchange goes on to the information centre
     int16_t warned;
   };
-  const Case cases[] = {{1, true, 0}, {2, true, 0},  {3, false, 0},
-                        {5, true, 0}, {12, true, 0}, {13, true, -1}};
+  const Case cases[] = {{1, false, 0}, {2, false, 0},  {3, true, 0},
+                        {5, false, 0}, {12, false, 0}, {13, false, -1}};
   Game& w = game();
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -351,9 +357,9 @@ TEST_F(Dialogue, SingleExchangesCloseOnTheReply) {
     w.Phrases_Click(1);
     EXPECT_TRUE(traced(sound("_ok.wav", 2))) << joined(events());
     EXPECT_EQ(w.Phrases(1).caption(), "");
-    EXPECT_EQ(w.Boitedial.visible(), !c.closes);
-    EXPECT_EQ(w.dialog_open, c.closes ? 0 : -1);
-    EXPECT_EQ(reached_unbuilt() == std::vector<std::string>{"other_dialog_book"}, !c.closes);
+    EXPECT_FALSE(w.Boitedial.visible());
+    EXPECT_EQ(w.dialog_open, 0);
+    EXPECT_EQ(w.playing_inter, c.inter ? -1 : 0);
     EXPECT_EQ(g.death_warning_given, c.warned);
   }
 }

@@ -85,8 +85,8 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
          w.playing_appearance = -1;
          g.dialog_kind = 2;
        },
-       {kEmptied, kClosed},
-       {"init_dialog0"},
+       {kEmptied, kClosed, sound("_lucorv.wav", 1)},
+       {},
        [&] { return w.playing_appearance; }},
       {8,
        [&] { w.playing_to_end = -1; },
@@ -116,8 +116,8 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
        [&] { return w.playing_inter; }},
       {12,
        [&] { w.playing_arrest = -1; },
-       {kEmptied, kClosed},
-       {"init_dialog0"},
+       {kEmptied, kClosed, sound("p7.wav", 0)},
+       {},
        [&] { return w.playing_arrest; }},
       {13,
        [&] {
