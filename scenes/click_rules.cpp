@@ -15,7 +15,7 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/deaths.h"
-#include "flow/later.h"
+#include "flow/knockouts.h"
 #include "objects/animations.h"
 #include "objects/computer.h"
 #include "objects/inventory.h"

@@ -21,6 +21,7 @@
 #include "flow/chapters.h"
 #include "flow/deaths.h"
 #include "flow/introd.h"
+#include "flow/knockouts.h"
 #include "flow/later.h"
 #include "flow/save_game.h"
 #include "objects/animations.h"

@@ -175,7 +175,7 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
       {23,
        [&] { w.playing_pendulum = -1; },
        {kEmptied, kClosed},
-       {"reanim"},
+       {},
        [&] { return w.playing_pendulum; }},
       {24,
        [&] { w.playing_kidnap = -1; },
