@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/lieux.h"
 #include "engine/new_game.h"
 #include "engine/not_built.h"
 #include "engine/state.h"
@@ -394,25 +395,55 @@ TEST_F(Interrogation, ThePoliceHearWomenAndMenSayTheyAreInnocent) {
 }
 
 TEST_F(Interrogation, NotKnowingHerAndAskingToMeetTheWitnessesLetsThePlayerGo) {
-  run([&] {
+  write_scene(machine, kDisc + "maison\\", "MAISON02");
+  // What holds when the travel map first shows.
+  struct AtTheMap {
+    bool seen = false, meter_running = true, box_shown = true;
+    int16_t dialog_open = -1, arrest_stage = 0, chapter_stage = 0;
+    bool meter_safe = false;
+  } at_map;
+  present_frames_to([&](const plat::Surface&) {
     Game& w = game();
-    w.MortTimer.set_enabled(true);
-    g.chapter_stage = 2;
-    start_trace();
-    EXPECT_EQ(interrogate({1, 2, 2}), (std::vector<std::string>{
-                                          "Pourquoi avez vous tué Veldrine Marsaune?",
-                                          "Pourtant des témoins vous ont vu rôder dans les parages",
-                                          "",  // emptied as the travel map comes
-                                      }));
-    EXPECT_EQ(w.police_outcome, -99);
-    EXPECT_EQ(g.arrest_stage, 2);
-    EXPECT_EQ(g.chapter_stage, 3);
-    EXPECT_EQ(w.dialog_open, 0);
-    EXPECT_FALSE(w.MortTimer.enabled());
-    EXPECT_EQ(w.Deathplan.picture(), w.Image2(0).picture());
-    EXPECT_TRUE(in_order(reached_unbuilt(), {"open_lieux", "ou_aller"}))
-        << joined(reached_unbuilt());
+    if (at_map.seen || !lieux().visible()) return;
+    at_map = {true,
+              w.MortTimer.enabled(),
+              w.Boitedial.visible(),
+              w.dialog_open,
+              g.arrest_stage,
+              g.chapter_stage,
+              w.Deathplan.picture() == w.Image2(0).picture()};
   });
+  bool done = false;
+  const std::string trace = run(
+      [&] {
+        Game& w = game();
+        w.MortTimer.set_enabled(true);
+        g.chapter_stage = 2;
+        start_trace();
+        EXPECT_EQ(interrogate({1, 2, 2}),
+                  (std::vector<std::string>{
+                      "Pourquoi avez vous tué Veldrine Marsaune?",
+                      "Pourtant des témoins vous ont vu rôder dans les parages",
+                      "",  // emptied as the travel map comes
+                  }));
+        EXPECT_EQ(w.police_outcome, -99);
+        done = true;
+      },
+      // The house's hotspot of the map, which is centred.
+      {"wait 1", "click 600 437", "wait 1"}, false);
+  ASSERT_TRUE(done) << trace;
+  EXPECT_TRUE(at_map.seen);
+  EXPECT_FALSE(at_map.meter_running);
+  EXPECT_TRUE(at_map.meter_safe);
+  EXPECT_FALSE(at_map.box_shown);
+  EXPECT_EQ(at_map.dialog_open, 0);
+  EXPECT_EQ(at_map.arrest_stage, 2);
+  EXPECT_EQ(at_map.chapter_stage, 3);
+  EXPECT_TRUE(
+      in_order(trace_events(trace), {sound("802.wav", 2), sound("p0.wav", 0), "load Lieux",
+                                     "unload Lieux", shown(kDisc + "maison\\", "MAISON02")}))
+      << trace;
+  EXPECT_EQ(g.place_dir, kDisc + "maison\\");
 }
 
 TEST_F(Interrogation, EveryOtherWayEndsInJail) {
