@@ -212,13 +212,13 @@ TEST_F(StoryClicks, TheHouseAmbushStrikesAtTheFirstClickWhateverLocksTheInput) {
   struct Case {
     const char* scene;
     int16_t stage;
-    const char* knockout;  // "" none
+    int16_t wake_kind;  // the knock-out's; 0 none
   };
   const Case cases[] = {
-      {"SALON01", 2, "assomer_salon"},
-      {"MAISIN01", 2, "assomer_back"},
-      {"SALON01", 1, ""},
-      {"MAISIN01", 99, ""},
+      {"SALON01", 2, 3},
+      {"MAISIN01", 2, 2},
+      {"SALON01", 1, 0},
+      {"MAISIN01", 99, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " at stage " + std::to_string(c.stage));
@@ -228,9 +228,13 @@ TEST_F(StoryClicks, TheHouseAmbushStrikesAtTheFirstClickWhateverLocksTheInput) {
     g.input_lock = -1;
     happened();
     click(1);
-    const bool strikes = *c.knockout != '\0';
+    const bool strikes = c.wake_kind != 0;
     EXPECT_EQ(g.knockout_stage, strikes ? 99 : c.stage);
-    EXPECT_EQ(happened(), strikes ? Lines{"unbuilt " + std::string(c.knockout)} : Lines{});
+    // The blow, and the pendulum's interlude.
+    const Lines struck = {"midi Stop", "sound assomer0.wav 1", "midi Stop", "sound vide._ 0",
+                          "video pendule.avi"};
+    EXPECT_EQ(happened(), strikes ? struck : Lines{});
+    EXPECT_EQ(game().wake_kind, c.wake_kind);
     EXPECT_EQ(current_scene(), c.scene);
   }
 }
@@ -635,8 +639,10 @@ TEST_F(StoryClicks, TheSearchOfTheCastleCellAndItsDoor) {
   };
   game().escape_clicks = 12;
   search(4);
-  EXPECT_EQ(met, (Lines{"1 moves", "2 moves", "3 stays, unbuilt app_darek",
-                        "4 stays, unbuilt app_darek"}));
+  // He speaks once: the box opens on his first line, and the next click searches on.
+  EXPECT_EQ(met,
+            (Lines{"1 moves", "2 moves", "3 stays, sound hit.wav 0, sound _d5.wav 1", "4 moves"}));
+  EXPECT_EQ(g.darek_prison_talk_done, -1);
   EXPECT_TRUE(game().Plan(1).enabled());
 
   met.clear();
