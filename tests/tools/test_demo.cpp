@@ -935,5 +935,160 @@ TEST(Walk, TheReadyDemosObjectsAreNamedAndShownAndItsTarotIsSolved) {
   EXPECT_GT(red, 0);
 }
 
+// The ready demo's Mari at the guardian's door of Saint-Hermon: without the goblets she is not
+// ready; with those of Saint-Martin he sends her for the book. Each reply closes the box.
+TEST(Walk, TheGuardianFindsMariNotReadyThenSendsHerForTheBook) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
+  const std::vector<std::string> to_the_guardian = {
+      "# Saint-Hermon on the map, its arrival's right-hand zone, the door",
+      "move 570 398",
+      "click 570 398",
+      "wait 3",
+      "move 520 256",
+      "click 520 256",
+      "wait 1",
+      "move 510 231",
+      "click 510 231",
+      "wait 1",
+      "# any click there",
+      "move 320 231",
+      "click 320 231",
+      "wait 4",
+      "print dialog_open dialog_kind",
+      "# the reply",
+      "move 328 486",
+      "click 328 486",
+      "wait 2",
+      "print dialog_open"};
+  const std::vector<std::string> back_to_the_map = {
+      "# turned back to the door, to the arrival, turned to the entry, the map above its zone",
+      "move 60 420",
+      "click 60 420",
+      "wait 1",
+      "move 130 231",
+      "click 130 231",
+      "wait 1",
+      "move 60 420",
+      "click 60 420",
+      "wait 1",
+      "move 300 150",
+      "click 300 150",
+      "wait 2"};
+  std::vector<std::string> script = {"wait 3", "# the map", "move 300 150", "click 300 150",
+                                     "wait 2"};
+  script.insert(script.end(), to_the_guardian.begin(), to_the_guardian.end());
+  script.insert(script.end(), back_to_the_map.begin(), back_to_the_map.end());
+  for (const char* line :
+       {"# Saint-Martin, its arrival's right-hand zone, the goblets, back and turned to the entry",
+        "move 80 417",
+        "click 80 417",
+        "wait 3",
+        "move 520 256",
+        "click 520 256",
+        "wait 1",
+        "move 320 231",
+        "click 320 231",
+        "wait 3",
+        "print goblets_held",
+        "move 320 231",
+        "click 320 231",
+        "wait 1",
+        "move 60 420",
+        "click 60 420",
+        "wait 1",
+        "move 300 150",
+        "click 300 150",
+        "wait 2"})
+    script.push_back(line);
+  script.insert(script.end(), to_the_guardian.begin(), to_the_guardian.end());
+  std::string text;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::string box = "picture Game.Boitedial " + plat::trace::quote("D:\\ozmire\\dial\\a.bit");
+  EXPECT_TRUE(testing::in_order(
+      events,
+      {box, "sound " + install("sound\\ouxi.wav") + " 1", "state dialog_open -1",
+       "state dialog_kind 1", "sound " + install("sound\\_aurev.wav") + " 2", "state dialog_open 0",
+       "state goblets_held -1", "sound " + install("sound\\_lucorv.wav") + " 1",
+       "state dialog_open -1", "state dialog_kind 2", "sound " + install("sound\\_oui.wav") + " 2",
+       "state dialog_open 0"}))
+      << text;
+}
+
+// Slot 1 walks the house's ambush: the door scene as the game loads, the shot after the first
+// turn, MAISON16 arms the blow, and a turn at MAISIN01 strikes; the pendulum swings and Marie
+// comes to where she fell.
+TEST(Walk, TheFirstSlotWalksTheHouseAmbushToTheBlowAndTheWaking) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, true, output)) << output;
+  machine.write("C:\\ORVANDESSE\\SAVE\\savegame0", machine.read("C:\\ORVANDESSE\\SAVE\\savegame1"));
+  std::string text;
+  const std::vector<std::string> events = replay(
+      machine,
+      {"wait 3",       "key F1",        "wait 3", "print knockout_stage",
+       "move 60 420",  "click 60 420",  "wait 2", "# MAISON10, its left zone",
+       "move 130 231", "click 130 231", "wait 1", "# MAISON16, into MAISIN01",
+       "move 320 231", "click 320 231", "wait 1", "print knockout_stage",
+       "move 600 400", "click 600 400", "wait 8", "print knockout_stage wake_kind scene_names(1)"},
+      text, output);
+  auto frame = [](const std::string& name) {
+    return "picture Game.Plan(1) " + install(name + ".bit");
+  };
+  auto scene = [](const std::string& name) {
+    return "picture Game.Plan(1) " + plat::trace::quote("D:\\ozmire\\maison\\" + name + ".bit");
+  };
+  EXPECT_TRUE(testing::in_order(events, {"sound " + install("sound\\_porte.wav") + " 1",
+                                         frame("_mz"),
+                                         "sound " + install("sound\\_portef.wav") + " 1",
+                                         scene("MAISON08"),
+                                         "state knockout_stage 0",
+                                         "sound " + install("sound\\tironce.wav") + " 1",
+                                         scene("MAISON16"),
+                                         scene("MAISIN01"),
+                                         "state knockout_stage 2",
+                                         "sound " + install("sound\\assomer0.wav") + " 1",
+                                         frame("_alf5"),
+                                         frame("_alf7"),
+                                         "video MCIWnd1 file " + install("video\\pendule.avi"),
+                                         "video MCIWnd1 stopped",
+                                         "sound " + install("sound\\darig.wav") + " 0",
+                                         frame("white0"),
+                                         frame("white1"),
+                                         frame("_alf7"),
+                                         frame("_alf5"),
+                                         scene("MAISIN01"),
+                                         "state knockout_stage 99",
+                                         "state wake_kind 0",
+                                         R"(state scene_names(1) "MAISIN01")"}))
+      << text;
+}
+
+// A game in the laboratory's first scene with four of its five marks: LABO2 and back, and
+// Orvandesse appears; his greeting, then the first question and his answer.
+TEST(Walk, TheLaboratoryAnnouncesOrvandesseAndTheOpeningConversationBegins) {
+  Machine machine;
+  std::string output;
+  ASSERT_TRUE(write_demo(machine, false, output)) << output;
+  GameState saved = demo::game_at("labo", "LABO1", "LABO2");
+  for (int i = 0; i <= 3; ++i) saved.lab_marks[i] = 1;
+  demo::write_ready_start(machine, saved);
+  std::string text;
+  const std::vector<std::string> events =
+      replay(machine,
+             {"wait 3", "# LABO1, zone 2", "move 100 321", "click 100 321", "wait 1",
+              "# LABO2, zone 1", "move 320 231", "click 320 231", "wait 6", "# Qui etes vous?",
+              "move 328 486", "click 328 486", "wait 4", "print dialog_node"},
+             text, output);
+  EXPECT_TRUE(testing::in_order(
+      events,
+      {"picture Game.Boitedial " + plat::trace::quote("D:\\ozmire\\dial\\a.bit"),
+       "video MCIWnd1 file " + install("video\\apporvan.avi"), "video MCIWnd1 stopped",
+       "sound " + install("sound\\orv.wav") + " 1", "sound " + install("sound\\_who.wav") + " 2",
+       "sound " + install("sound\\orv0.wav") + " 1", "state dialog_node 3"}))
+      << text;
+}
+
 }  // namespace
 }  // namespace orv

@@ -127,12 +127,12 @@ Canvas flames(int frame) {
   return c;
 }
 
-// The saved games: Mari in the house's hall MAISON08 just after its door scene, the shot to
-// come at her first turn; and in the fourth enigma room.
+// The saved games: Mari in the house's hall MAISON08 before its door scene, which plays as the
+// game is loaded, the shot to come at her first turn; and in the fourth enigma room.
 orv::GameState before_the_shot() {
   orv::GameState s = house_game("MARI", {60, 70, 55, 45}, "MAISON08");
   s.scene_names[2] = "MAISON10";
-  s.knockout_stage = 0;
+  s.knockout_stage = -1;
   // Some of the story done, for the score: the house plan, the first key, the castle and
   // Saint-Paul open, two pieces of the pentacle.
   s.house_plan_taken = s.key1_taken = s.tarot_opened = -1;

@@ -21,26 +21,28 @@ const std::string kSound = "C:\\ORVANDESSE\\sound\\";
 // The hotspots whose names go above them, where the name below would run into a neighbour.
 constexpr int kNamesAbove[] = {6, 12};
 
-// Each place of the map: its folder, the scene its arrival shows and its entry scene.
+// Each place of the map: its folder, the scene its arrival shows and its entry scene, and the
+// scene that the arrival's right-hand zone leads to, if any (tools/demo/conversations.cpp).
 struct Place {
   const char* folder;
   const char* start;
   const char* entry;
   uint32_t top, bottom;
   const char* note;
+  const char* aside = nullptr;
 };
 // clang-format off
 const Place kPlaces[] = {
     {"eaux",    "RIVI01",   "RIVI02",   0xFF204850, 0xFF102428, "Sainte-Marie les Eaux"},
     {"stpaul",  "POIT1",    "POIT2",    0xFF485028, 0xFF242814, "Saint-Paul de Poitou, with its organ"},
-    {"rouille", "2ROUI1",   "ROUIL02",  0xFF503828, 0xFF281C14, "Saint-Hermon, with its hymn"},
+    {"rouille", "2ROUI1",   "ROUIL02",  0xFF503828, 0xFF281C14, "Saint-Hermon, with its hymn; the guardian's door to the right", "FINC5A"},
     {"morland", "CIMET01",  "CIMET02",  0xFF383838, 0xFF101010, "the cemetery: locked, its first scene refuses"},
     {"cheval",  "ROGER10",  "ROGER11",  0xFF503020, 0xFF281810, "Le Cheval Blanc: locked, turn round to leave"},
     {"virgin",  "VIRGIN02", "VIRGIN03", 0xFF285028, 0xFF142814, "the wood of the Virgin"},
     {"maxime",  "MOTHE06",  "MOTHE07",  0xFF404858, 0xFF20242C, "Saint-Maxime, slowly"},
     {"marche",  "COUHE01",  "COUHE03",  0xFF584830, 0xFF2C2418, "the old market"},
     {"vero",    "VERO1",    "VERO1B",   0xFF503850, 0xFF281C28, "Sainte-Véronique"},
-    {"martin",  "LIGU01",   "LIGU02",   0xFF405040, 0xFF202820, "Saint-Martin"},
+    {"martin",  "LIGU01",   "LIGU02",   0xFF405040, 0xFF202820, "Saint-Martin; the goblets to the right", "MARTIN2"},
 };
 // clang-format on
 
@@ -93,16 +95,9 @@ void write_travel(const Machine& m, const std::string&, const std::string&) {
   // Each place's arrival scene leads to its entry; the entry's zone lies low, the bicycle above.
   std::vector<Scene> scenes = own_scenes();
   for (const Place& p : kPlaces) {
-    scenes.push_back({p.folder,
-                      p.start,
-                      "+",
-                      "0",
-                      p.entry,
-                      "0",
-                      {{200, 200, 440, 370, p.entry, "pas.wav"}},
-                      p.top,
-                      p.bottom,
-                      p.note});
+    std::vector<Zone> zones = {{200, 200, 440, 370, p.entry, "pas.wav"}};
+    if (p.aside) zones.push_back({460, 200, 580, 370, p.aside, "pas.wav"});
+    scenes.push_back({p.folder, p.start, "+", "0", p.entry, "0", zones, p.top, p.bottom, p.note});
     scenes.push_back({p.folder,
                       p.entry,
                       "+",
