@@ -120,15 +120,19 @@ void die(std::string_view routine) {
     if (d.routine != routine) continue;
     open_death(d);
     run_steps(d.script);
-    finale();
-    nouveau_jeu();
-    introd().load();
-    game().unload();
+    close_lost_game();
     return;
   }
 }
 
 }  // namespace
+
+void close_lost_game() {
+  finale();
+  nouveau_jeu();
+  introd().load();
+  game().unload();
+}
 
 void game_end_igor() { die("game_end_igor"); }
 void game_end_igorbis() { game_end_igor(); }

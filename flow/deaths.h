@@ -11,6 +11,9 @@ namespace orv {
 
 // The end screen (game_status 4); returns when the finale sound has ended.
 void finale();
+// The close of every lost game that does not wait for a click: the end screen, a new game's
+// values, the title window, the play screen unloaded.
+void close_lost_game();
 
 // The deaths.
 void game_end_igor();     // Igor's shot, in the castle

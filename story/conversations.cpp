@@ -7,12 +7,10 @@
 
 #include "engine/game.h"
 #include "engine/lieux.h"
-#include "engine/new_game.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "engine/travel.h"
 #include "flow/deaths.h"
-#include "flow/introd.h"
 #include "objects/inventory.h"
 #include "platform/app.h"
 #include "story/conversation_tables.h"
@@ -29,11 +27,7 @@ std::string sound_file(const std::string& name) { return g.install_dir + "sound\
 // A table conversation's lines into the box's table, every other cell emptied.
 void fill_table(std::span<const NodeLine> lines) {
   Game& w = game();
-  for (auto* cells : {&w.choice_text, &w.choice_voice, &w.answer_text, &w.answer_voice})
-    cells->clear();
-  w.choice_next.clear();
-  w.answer_length.clear();
-  w.choice_count.clear();
+  clear_table();
   for (const NodeLine& l : lines) {
     if (l.choice > w.choice_count(l.node)) w.choice_count.set(l.node, int16_t(l.choice));
     w.choice_text.set(l.choice, l.node, l.text);
@@ -119,10 +113,7 @@ void arrested() {
   w.jail_end = -1;
   w.enigma_end = w.bad_way_end = w.bad_pentacle_end = 0;
   w.Savepic.set_enabled(false);
-  finale();
-  nouveau_jeu();
-  introd().load();
-  w.unload();
+  close_lost_game();
 }
 
 // Let go: the danger gone, the story at its next chapter, and the travel map to go on from.

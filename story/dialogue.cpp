@@ -197,6 +197,15 @@ void p_copy() {
   }
 }
 
+void clear_table() {
+  Game& w = game();
+  for (auto* cells : {&w.choice_text, &w.choice_voice, &w.answer_text, &w.answer_voice})
+    cells->clear();
+  w.choice_next.clear();
+  w.answer_length.clear();
+  w.choice_count.clear();
+}
+
 void talk(const std::string& voice, int flags, int count) {
   Game& w = game();
   w.PNJ.set_visible(false);

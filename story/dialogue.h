@@ -27,6 +27,8 @@ void init_dialog();
 void phrases_bis(int index);
 // The choices of the current node, each shown with its text.
 void p_copy();
+// Every cell of the table conversation emptied (before a table is filled).
+void clear_table();
 // The interlocutor says a line of a table or a single exchange: `voice` (a full path) with the
 // sound flags, then count / 2 beats (rounded half to even) of 2.9 quarter seconds while it plays;
 // in the opening conversation his answer's text shows in the first beat.

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/new_game.h"
 #include "engine/rules.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -20,7 +19,6 @@
 #include "engine/state.h"
 #include "flow/chapters.h"
 #include "flow/deaths.h"
-#include "flow/introd.h"
 #include "flow/knockouts.h"
 #include "flow/later.h"
 #include "flow/save_game.h"
@@ -102,10 +100,7 @@ void after_bad_water() {
   hide_layer();
   release_video();
   w.jail_end = 0;
-  finale();
-  nouveau_jeu();
-  introd().load();
-  w.unload();
+  close_lost_game();
 }
 
 void after_camcorder() {

@@ -108,11 +108,7 @@ class Dialogue : public VideoTest {
   void fresh() {
     in_laboratory();
     Game& w = game();
-    for (auto* cells : {&w.choice_text, &w.choice_voice, &w.answer_text, &w.answer_voice})
-      cells->clear();
-    w.choice_next.clear();
-    w.answer_length.clear();
-    w.choice_count.clear();
+    clear_table();
     w.npc_lines.clear();
     w.npc_line_lengths.clear();
     w.player_lines.clear();
