@@ -1,5 +1,9 @@
 #include "engine/program.h"
 
+#include <cstdio>
+#include <fstream>
+
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/state.h"
 #include "flow/introd.h"
@@ -18,7 +22,16 @@ int run_game_program(const plat::ProgramOptions& options) {
   auto& info = plat::app_info();
   info.title = "L'Orvandesse";
   install_state_printer();
-  return plat::run_program(options, [] { introd().load(); });
+  if (options.coverage.empty()) return plat::run_program(options, [] { introd().load(); });
+  // The rows of the story's tables that the run reached, written when it ends.
+  coverage::start();
+  const int status = plat::run_program(options, [] { introd().load(); });
+  coverage::stop();
+  std::ofstream out(options.coverage, std::ios::binary);
+  out << coverage::report();
+  if (!out.flush())
+    std::fprintf(stderr, "cannot write the coverage file %s\n", options.coverage.c_str());
+  return status;
 }
 
 }  // namespace orv

@@ -104,6 +104,15 @@ bool Key::holds(int zone) const {
   return false;
 }
 
+void Key::keyed_scenes(std::vector<std::string>& scenes, std::vector<std::string>& places) const {
+  places.insert(places.end(), places_in_.begin(), places_in_.end());
+  if (kind_ == Kind::kEither) {
+    for (const Key& key : either_) key.keyed_scenes(scenes, places);
+    return;
+  }
+  scenes.insert(scenes.end(), names_.begin(), names_.end());
+}
+
 ZoneTest ZoneTest::any_of(std::initializer_list<int> zones) {
   ZoneTest test;
   test.zones_.assign(zones.begin(), zones.end());
@@ -122,6 +131,10 @@ bool ZoneTest::holds(int zone) const {
   if (zone <= 0) return false;
   const bool listed = std::find(zones_.begin(), zones_.end(), zone) != zones_.end();
   return listed != negated_;
+}
+
+int ZoneTest::highest() const {
+  return zones_.empty() ? 0 : *std::max_element(zones_.begin(), zones_.end());
 }
 
 Outcome Action::operator()() const {
@@ -153,14 +166,18 @@ Outcome run_rules(RuleTable table, int clicked_zone) {
     if (acted && acted->number == row.number) continue;  // a later case of the rule that acted
     if (!row.holds(clicked_zone)) continue;
     acted = &row;
+    coverage::reach(&row);
     if (row.act() == Outcome::kEnds) return Outcome::kEnds;
   }
   return Outcome::kGoesOn;
 }
 
 const Rule* first_match(RuleTable table, int clicked_zone) {
-  for (const Rule& row : table)
-    if (row.holds(clicked_zone)) return &row;
+  for (const Rule& row : table) {
+    if (!row.holds(clicked_zone)) continue;
+    coverage::reach(&row);
+    return &row;
+  }
   return nullptr;
 }
 

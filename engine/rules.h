@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/coverage.h"
+
 namespace orv::rules {
 
 // What a row looks at. Scene names are compared with the upper-cased current scene exactly as
@@ -59,6 +61,9 @@ class Key {
   std::vector<std::string> names() const;
   // The place words it looks for in the place folder or wants absent from it.
   std::vector<std::string> place_words() const;
+  // A scene name for each scene it can hold on (a part or a prefix stands for a scene of that
+  // name; a target is the scene the zone leads to), and the place words it needs.
+  void keyed_scenes(std::vector<std::string>& scenes, std::vector<std::string>& places) const;
 
  private:
   enum class Kind : uint8_t {
@@ -97,6 +102,8 @@ class ZoneTest {
   static ZoneTest any_of(std::initializer_list<int> zones);
   static ZoneTest none_of(std::initializer_list<int> zones);
   bool holds(int zone) const;
+  // The highest zone it names (0 for any zone).
+  int highest() const;
 
  private:
   ZoneTest() = default;
@@ -194,8 +201,11 @@ template <typename Result>
 const Result* first_result(std::span<const ZoneRow<Result>> table, int zone) {
   for (const ZoneRow<Result>& row : table) {
     if (!row.key.holds(zone) || (row.when && !row.when())) continue;
-    for (const ForZones<Result>& entry : row.results)
-      if (entry.zones.holds(zone)) return &entry.result;
+    for (const ForZones<Result>& entry : row.results) {
+      if (!entry.zones.holds(zone)) continue;
+      coverage::reach(&row);
+      return &entry.result;
+    }
   }
   return nullptr;
 }

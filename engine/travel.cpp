@@ -18,6 +18,7 @@
 #include "flow/save_game.h"
 #include "objects/use_object.h"
 #include "platform/app.h"
+#include "platform/text.h"
 #include "story/video.h"
 
 namespace orv {
@@ -369,5 +370,24 @@ void alic_way() { start_character("ALIC"); }
 void paul_way() { start_character("PAUL"); }
 void mari_way() { start_character("MARI"); }
 void marc_way() { start_character("MARC"); }
+
+std::vector<TravelScene> travel_scenes() {
+  auto scene_of = [](std::string_view descriptor) {
+    return plat::ucase(descriptor.substr(0, descriptor.rfind('.')));
+  };
+  std::vector<TravelScene> scenes;
+  for (const Place& p : kPlaces)
+    if (*p.start) scenes.push_back({p.folder, scene_of(p.start)});
+  for (const Border& b : kBorders) {
+    const Place* place = nullptr;
+    for (const Place& p : kPlaces)
+      if (plat::contains(plat::ucase(p.folder), b.place)) place = &p;
+    for (const char* scene : b.scenes)
+      if (scene && place) scenes.push_back({place->folder, scene});
+  }
+  for (const CharacterStart& c : kCharacterStarts)
+    scenes.push_back({"maison\\", scene_of(c.descriptor)});
+  return scenes;
+}
 
 }  // namespace orv

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orv {
 
@@ -44,5 +46,13 @@ void alic_way();
 void paul_way();
 void mari_way();
 void marc_way();
+
+// The scenes that travel leads to, each with its place folder ("maison\\"): every place's start
+// scene, the border scenes of the locked places and the characters' first scenes in the house.
+struct TravelScene {
+  std::string folder;
+  std::string scene;  // upper-cased, without ".txt"
+};
+std::vector<TravelScene> travel_scenes();
 
 }  // namespace orv

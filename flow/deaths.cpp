@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/new_game.h"
 #include "engine/scene_display.h"
@@ -118,6 +119,7 @@ void open_death(const Death& d) {
 void die(std::string_view routine) {
   for (const Death& d : kDeaths) {
     if (d.routine != routine) continue;
+    coverage::reach(&d);
     open_death(d);
     run_steps(d.script);
     close_lost_game();
@@ -144,5 +146,11 @@ void game_end6() { die("game_end6"); }
 void game_end7() { die("game_end7"); }
 void game_end99() { die("game_end99"); }
 void game_end_ecu() { die("game_end_ecu"); }
+
+coverage::Table deaths_table() {
+  coverage::Table t{"deaths", {}};
+  for (const Death& d : kDeaths) t.rows.push_back({std::string(d.routine), &d, 0, {}, {}});
+  return t;
+}
 
 }  // namespace orv

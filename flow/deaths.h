@@ -7,6 +7,10 @@
 // screen, which then waits for a click (Game::Savepic_Click, Game::Game_Over_Click).
 #pragma once
 
+namespace orv::coverage {
+struct Table;
+}
+
 namespace orv {
 
 // The end screen (game_status 4); returns when the finale sound has ended.
@@ -32,5 +36,8 @@ void game_end_faux();    // the false pentacle
 void game_end_world();   // the wrong way
 void game_end_flic();    // arrested in the house
 void game_end_police();  // arrested at the castle
+
+// The deaths, in their order, for the report of the rows a run reached.
+coverage::Table deaths_table();
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_questions.h"
@@ -15,6 +16,7 @@
 #include "engine/state.h"
 #include "objects/inventory.h"
 #include "platform/app.h"
+#include "platform/text.h"
 
 namespace orv {
 namespace {
@@ -118,6 +120,7 @@ void pick_up(std::string_view routine) {
   for (const PickUp& p : kPickUps) {
     if (p.routine != routine) continue;
     if (p.taken && p.taken()) return;
+    coverage::reach(&p);
     for (const Step& s : p.steps) run_step(s);
     if (p.next_scene) show_scene(p.next_scene);
     return;
@@ -159,5 +162,21 @@ void take_pentakle() {
 }
 
 bool at_sphere_shelf() { return scene_extends("ZOOMTFIOLES"); }
+
+coverage::Table pickups_table() {
+  coverage::Table t{"pick-ups", {}};
+  for (const PickUp& p : kPickUps) {
+    coverage::Row row{std::string(p.routine), &p, 0, {}, {}};
+    auto add_scene = [&row](std::string_view descriptor) {
+      const std::string name(descriptor.substr(0, descriptor.rfind('.')));
+      row.scenes.push_back(plat::ucase(name));
+    };
+    for (const Step& s : p.steps)
+      if (s.kind == Step::kShow) add_scene(s.file);
+    if (p.next_scene) add_scene(p.next_scene);
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
 
 }  // namespace orv

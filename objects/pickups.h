@@ -2,6 +2,10 @@
 // objects lie (and the newspaper and the pentacle pieces by the end of their videos).
 #pragma once
 
+namespace orv::coverage {
+struct Table;
+}
+
 namespace orv {
 
 void clef_ok();         // the first key (CLEF, CLEFPAUL); the click goes on
@@ -29,5 +33,8 @@ void take_recipient();  // the empty glass
 // The scenes where take_boule is called: a sphere among the flasks, a scene whose name says
 // ZOOMTFIOLES and more.
 bool at_sphere_shelf();
+
+// The pick-ups, in their order, for the report of the rows a run reached.
+coverage::Table pickups_table();
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/pointer.h"
 #include "engine/scene_display.h"
@@ -228,6 +229,7 @@ void use_object(int object, float x, float y) {
   for (const UseRow& row : kUses) {
     if (!row.holds(object, x, y)) continue;
     object_used = object;
+    coverage::reach(&row);
     row.outcome();
     return;
   }
@@ -292,6 +294,12 @@ void enigma_ready(int16_t& ret) {
     g.enigma_solved = 0;
     return;
   }
+}
+
+coverage::Table use_rows_table() {
+  coverage::Table t = coverage::numbered_table("use rows", kUses);
+  for (size_t i = 0; i < kUses.size(); ++i) t.rows[i].scenes = {std::string(kUses[i].scene.name)};
+  return t;
 }
 
 }  // namespace orv

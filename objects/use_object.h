@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace orv::coverage {
+struct Table;
+}
+
 namespace orv {
 
 // Object `object` (from the selected slot) used at (x, y), scene pixels. The first use row whose
@@ -24,5 +28,8 @@ void ecu_ouvre();  // the shield opens, full or empty
 // At each opening of the travel map the laboratory's enigma stage moves on by at most one: ret
 // -1 when it moved, else 0.
 void enigma_ready(int16_t& ret);
+
+// The use rows, in their order, for the report of the rows a run reached.
+coverage::Table use_rows_table();
 
 }  // namespace orv

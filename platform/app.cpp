@@ -139,6 +139,7 @@ void end_program() { throw ProgramEnd{}; }
 int run_program(const ProgramOptions& options, const std::function<void()>& start) {
   detail::reset_toolkit();
   set_machine_root(options.root);
+  set_report_missing_files(options.report_missing_files);
   if (!options.root.empty() && !std::filesystem::is_directory(options.root)) {
     std::fprintf(
         stderr,

@@ -16,10 +16,12 @@ namespace plat {
 struct ProgramOptions {
   bool help = false;  // --help or -h: the program prints its usage and does nothing else
   std::string root;   // machine folder; empty: $XDG_DATA_HOME/orvandesse or ~/.local/share/...
-  bool root_is_default = false;  // no --root was given
-  bool headless = false;         // no display and no sound device; virtual clock
-  std::string script;            // headless input script (host path)
-  std::string trace;             // trace file (host path)
+  bool root_is_default = false;       // no --root was given
+  bool headless = false;              // no display and no sound device; virtual clock
+  std::string script;                 // headless input script (host path)
+  std::string trace;                  // trace file (host path)
+  bool report_missing_files = false;  // every file opened but missing is named on standard error
+  std::string coverage;  // the program writes there which rows of its tables the run reached
   int screen_width =
       800;  // the display as the game sees it (headless; the desktop reports 800x600)
   int screen_height = 600;
@@ -32,9 +34,10 @@ struct ProgramOptions {
   std::vector<std::string> script_lines;  // tests: the script given directly
 };
 
-// Reads the platform's options (--root, --headless, --script, --trace, --screen WxH, --colors N,
-// --twips N, --window, --no-audio, --soundfont F, --help) and the optional settings file
-// ROOT/settings.ini of the desktop side. Returns nothing with `error` set for a bad option.
+// Reads the platform's options (--root, --headless, --script, --trace, --missing-files,
+// --coverage FILE, --screen WxH, --colors N, --twips N, --window, --no-audio, --soundfont F,
+// --help) and the optional settings file ROOT/settings.ini of the desktop side. Returns nothing
+// with `error` set for a bad option.
 std::optional<ProgramOptions> parse_program_options(int argc, const char* const* argv,
                                                     std::string& error);
 // The machine folder when --root is not given: $XDG_DATA_HOME/orvandesse, or

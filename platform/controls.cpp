@@ -39,9 +39,11 @@ uint32_t qb_color(int index) {
 
 Picture load_picture(std::string_view windows_path) {
   auto host = host_path(windows_path);
-  if (!host) return nullptr;
   struct stat st;
-  if (::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    report_missing_file(windows_path);
+    return nullptr;
+  }
   int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   auto& cache = picture_cache();
   auto it = cache.find(*host);

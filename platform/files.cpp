@@ -290,9 +290,39 @@ std::vector<std::string> list_folder(std::string_view windows_pattern) {
   return out;
 }
 
+namespace {
+struct MissingFiles {
+  bool reporting = false;
+  std::vector<std::string> paths;
+};
+MissingFiles& missing() {
+  static MissingFiles m;
+  return m;
+}
+}  // namespace
+
+void set_report_missing_files(bool on) {
+  missing().reporting = on;
+  missing().paths.clear();
+}
+
+void report_missing_file(std::string_view windows_path) {
+  MissingFiles& m = missing();
+  if (!m.reporting) return;
+  if (std::find(m.paths.begin(), m.paths.end(), windows_path) != m.paths.end()) return;
+  m.paths.emplace_back(windows_path);
+  std::fprintf(stderr, "missing file: %.*s\n", static_cast<int>(windows_path.size()),
+               windows_path.data());
+}
+
+const std::vector<std::string>& missing_files() { return missing().paths; }
+
 std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_path) {
   auto h = host_path(windows_path);
-  if (!h || !is_host_file(*h)) return std::nullopt;
+  if (!h || !is_host_file(*h)) {
+    report_missing_file(windows_path);
+    return std::nullopt;
+  }
   std::FILE* f = std::fopen(h->c_str(), "rb");
   if (!f) return std::nullopt;
   std::vector<uint8_t> data;

@@ -40,6 +40,14 @@ std::vector<std::string> list_folder(std::string_view windows_pattern);
 
 // The whole file as it is on disk; nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> read_file_bytes(std::string_view windows_path);
+
+// A file the program opens that is not there (a read, a picture, a sound, music, a video): with
+// reporting on (--missing-files) it is named once a run on standard error ("missing file: PATH")
+// and kept in the list below. Reads and opens report their own; a check of existence does not.
+void set_report_missing_files(bool on);
+void report_missing_file(std::string_view windows_path);
+// The missing files reported since reporting was turned on, each once, in the order reported.
+const std::vector<std::string>& missing_files();
 // The whole text, converted from Windows-1252.
 std::optional<std::string> read_file_text(std::string_view windows_path);
 // The lines of a text file without their ends (CR LF or LF); a last line without an end counts.

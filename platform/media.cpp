@@ -28,6 +28,7 @@ bool play_sound(std::string_view windows_path, int flags) {
   bool loop = (flags & kSoundLoop) != 0 && !sync;
   auto host = host_path(windows_path);
   std::string file = host && is_host_file(*host) ? *host : std::string();
+  if (file.empty()) report_missing_file(windows_path);
   dev.stop();
   bool started = !file.empty() && dev.start(file, loop);
   if (!started) {
@@ -63,7 +64,10 @@ bool MidiControl::command(std::string_view cmd) {
   if (c == "OPEN") {
     if (open_) dev.close(), open_ = false;
     auto host = host_path(file_name);
-    if (!host || !is_host_file(*host)) return false;
+    if (!host || !is_host_file(*host)) {
+      report_missing_file(file_name);
+      return false;
+    }
     open_ = dev.open(*host);
     return open_;
   }
@@ -121,7 +125,10 @@ void VideoWindow::set_file_name(std::string_view windows_path) {
   file_name_ = windows_path;
   if (windows_path.empty()) return;
   auto host = host_path(windows_path);
-  if (!host || !is_host_file(*host)) return;
+  if (!host || !is_host_file(*host)) {
+    report_missing_file(windows_path);
+    return;
+  }
   host_path_ = *host;
   if (auto v = backend().video().open(*host)) {
     video_handle_ = v->first;

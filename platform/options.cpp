@@ -77,6 +77,10 @@ std::optional<ProgramOptions> parse_program_options(int argc, const char* const*
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--trace") {
       if (!value(o.trace)) return std::nullopt;
+    } else if (a == "--missing-files") {
+      o.report_missing_files = true;
+    } else if (a == "--coverage") {
+      if (!value(o.coverage)) return std::nullopt;
     } else if (a == "--screen") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

@@ -137,4 +137,6 @@ void hades(const std::string& repert) {
   stop_meter();
 }
 
+std::vector<rules::RuleTable> danger_meter_tables() { return {kHouseTargets, kRouilleTargets}; }
+
 }  // namespace orv

@@ -5,11 +5,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/rules.h"
 
 namespace orv {
 
 // The meter's target for the place folder `repert` (the callers pass place_dir) and the current
 // scene; starts, stops or leaves the meter's timer.
 void hades(const std::string& repert);
+
+// The places' tables of targets by scene.
+std::vector<rules::RuleTable> danger_meter_tables();
 
 }  // namespace orv

@@ -87,4 +87,7 @@ void zoom_arrival(RuleTable pairs) {
 void zooming() { zoom_arrival(kZoomPairs); }
 void zooming1() { zoom_arrival(kPanZoomPairs); }
 
+rules::RuleTable zoom_strip_pairs() { return kZoomPairs; }
+rules::RuleTable zoom_pan_pairs() { return kPanZoomPairs; }
+
 }  // namespace orv

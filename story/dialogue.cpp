@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -118,6 +119,7 @@ void display_dialog() {
   w.Boitedial.set_enabled(true);
   w.PNJ.set_caption("");
   const int kind = g.dialog_kind;
+  coverage::reach("conversation kinds", kind);
   if (kind >= 6 && kind <= 11) copy_dialog(kind);
   w.dialog_open = -1;
   w.Boitedial.move(0, -600);

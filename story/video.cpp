@@ -407,4 +407,8 @@ void Game::MCIWnd1_MouseAction() {
   video_ngm3();
 }
 
+coverage::Table video_ends_table() {
+  return coverage::numbered_table("end-of-video dispatcher", kVideoEnds);
+}
+
 }  // namespace orv

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace orv::coverage {
+struct Table;
+}
+
 namespace orv {
 
 // The video layer over the 540x340 viewport with `ff` (a full path) loaded; neither shown nor
@@ -47,5 +51,10 @@ void other_prison_darek();                 // Darek knocks the player out in the
 void anim_induite();                       // the door video that ends the prologue
 void fin_induite1();                       // and what follows it: the prologue's chapter screen
 void jetter_maison();                      // thrown back to the house after the car
+
+// The end-of-video dispatcher's rows and the video starters, in their order, for the report of
+// the rows a run reached.
+coverage::Table video_ends_table();
+coverage::Table video_starters_table();
 
 }  // namespace orv

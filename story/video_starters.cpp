@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -168,6 +169,7 @@ const Starter& starter(std::string_view routine) {
 void start(std::string_view routine, std::string_view file = {}, int16_t flag_value = -1,
            std::function<void()> own = {}) {
   const Starter& row = starter(routine);
+  coverage::reach(&row);
   StartArgs a;
   a.file = video_path(file.empty() ? row.file : file);
   a.flag = row.flag ? &(game().*row.flag) : nullptr;
@@ -422,6 +424,12 @@ void jetter_maison() {
   g.scene_text_path = g.place_dir + "green_maison.txt";
   txtopen(g.scene_text_path);
   picload1();
+}
+
+coverage::Table video_starters_table() {
+  coverage::Table t{"video starters", {}};
+  for (const Starter& s : kStarters) t.rows.push_back({std::string(s.routine), &s, 0, {}, {}});
+  return t;
 }
 
 }  // namespace orv

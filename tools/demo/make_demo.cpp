@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo/demo_data.h"
+#include "tools/demo/world.h"
 
 namespace fs = std::filesystem;
 
@@ -18,18 +19,23 @@ namespace {
 constexpr int kDemoVersion = 3;
 
 constexpr const char* kUsage =
-    "usage: orv_make_demo [--ready] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n"
+    "usage: orv_make_demo [--ready] [--world] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n"
+    "       orv_make_demo --census\n"
     "       orv_make_demo --seeds DIR\n"
     "       orv_make_demo --version | --help\n"
     "Writes the demo machine folder ROOT (the demo's data disc in ROOT/d, its installation in\n"
     "ROOT/c); with --ready the game resumes on the play screen instead of its first run.\n"
     "GAME_PROGRAM and LAUNCHER_PROGRAM are linked into the installation folder.\n"
+    "--world writes the whole story in miniature: every place and every scene the game's\n"
+    "tables name, linked along the story's path (tools/demo/world_links.cpp); --census lists\n"
+    "those scenes with their places and the tables that name them.\n"
     "--seeds writes the fuzz targets' seed inputs into DIR, one folder per target.\n";
 
 void write_machine(const std::string& root, const std::string& game, const std::string& launcher,
-                   bool ready) {
+                   bool ready, bool world = false) {
   demo::Machine m(root);
   for (auto* part : demo::parts()) part(m, game, launcher);
+  if (world) demo::write_world(m);
   if (ready) demo::write_ready_start(m, demo::ready_game());
   std::ofstream(fs::path(root) / "demo-version") << kDemoVersion << "\n";
 }
@@ -37,7 +43,7 @@ void write_machine(const std::string& root, const std::string& game, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool ready = false;
+  bool ready = false, world = false;
   std::string seeds;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
@@ -50,8 +56,20 @@ int main(int argc, char** argv) {
       std::printf("%d\n", kDemoVersion);
       return 0;
     }
+    if (a == "--census") {
+      for (const auto& [name, scene] : demo::census()) {
+        std::printf("%-16s %-8s %2d %s", name.c_str(), scene.folder.c_str(), scene.zones,
+                    scene.pan ? "-" : "+");
+        for (const std::string& t : scene.tables) std::printf(" [%s]", t.c_str());
+        for (const std::string& w : scene.place_words) std::printf(" <%s>", w.c_str());
+        std::printf("\n");
+      }
+      return 0;
+    }
     if (a == "--ready") {
       ready = true;
+    } else if (a == "--world") {
+      world = true;
     } else if (a == "--seeds" && i + 1 < argc) {
       seeds = argv[++i];
     } else if (a.starts_with("-")) {
@@ -80,7 +98,7 @@ int main(int argc, char** argv) {
   }
   std::string game = args.size() > 1 ? fs::absolute(args[1]).string() : std::string();
   std::string launcher = args.size() > 2 ? fs::absolute(args[2]).string() : std::string();
-  write_machine(args[0], game, launcher, ready);
-  std::printf("demo machine written to %s\n", args[0].c_str());
+  write_machine(args[0], game, launcher, ready, world);
+  std::printf("%s machine written to %s\n", world ? "world" : "demo", args[0].c_str());
   return 0;
 }

@@ -1,0 +1,55 @@
+// The world: the demo grown into the whole story in miniature. Every place folder, and every
+// scene that a table or rule of the game keys on, read from the game's own tables so that the
+// world follows them; the scenes the story's path walks are linked by the link table
+// (tools/demo/world_links.cpp), the others lead back to their place's first scene.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/demo/demo_data.h"
+
+namespace demo {
+
+// A scene that the game's tables name.
+struct CensusScene {
+  std::set<std::string> place_words;  // words of the place folder its rows need
+  std::set<std::string> tables;       // the tables that name it
+  int zones = 0;                      // the highest zone a row names
+  bool pan = false;                   // a pan scene (kind "-")
+  std::string folder;                 // its place folder, "maison"; empty when no place fits
+};
+std::map<std::string, CensusScene> census();
+
+// One zone of the link table: a scene's zone, its rectangle in scene pixels, where it leads and
+// the sound of the step.
+struct Link {
+  const char* folder;
+  const char* scene;
+  int zone;
+  int x1, y1, x2, y2;
+  const char* target;
+  const char* sound;
+};
+// A scene of the link table: its kind and turn scene, when the generator does not choose them.
+struct LinkedScene {
+  const char* folder;
+  const char* scene;
+  const char* kind;
+  const char* turn;
+};
+const std::vector<Link>& world_links();
+const std::vector<LinkedScene>& world_scenes();
+// The place folder of a scene whose rows name no place: the first prefix of its name listed.
+struct PrefixPlace {
+  const char* prefix;
+  const char* folder;
+};
+const std::vector<PrefixPlace>& prefix_places();
+
+// Writes the world's scenes (over the demo's parts) and the files the story opens.
+void write_world(const Machine& m);
+
+}  // namespace demo
