@@ -58,6 +58,7 @@ TEST(Coverage, EveryRowIsReachedOrListedWithItsReason) {
   ASSERT_FALSE(reached.empty()) << "no playthrough wrote its coverage in " << kCoverage;
   const std::map<Entry, std::string> listed = listed_unreached();
   std::ostringstream rewritten;
+  std::string unlisted, listed_but_reached;
   rewritten << "# Rows of the story's tables that no playthrough reaches, with the reason.\n"
                "# table\trow\treason\n";
   for (const coverage::Table& t : coverage::story_tables()) {
@@ -77,15 +78,15 @@ TEST(Coverage, EveryRowIsReachedOrListedWithItsReason) {
       missing += " " + row.label;
       rewritten << t.name << "\t" << row.label << "\t"
                 << (l != listed.end() ? l->second : "not reached yet") << "\n";
-      if (l == listed.end())
-        ADD_FAILURE() << t.name << " " << row.label
-                      << " is reached by no playthrough and not listed in " << kUnreached;
+      if (l == listed.end()) unlisted += "\n  " + t.name + " " + row.label;
     }
     std::printf("%-24s %3d of %3zu rows reached%s%s\n", t.name.c_str(), hit, t.rows.size(),
                 missing.empty() ? "" : "; not:", missing.c_str());
   }
   if (const char* w = std::getenv("ORV_WRITE_UNREACHED"); w && std::string(w) == "1")
     std::ofstream(kUnreached) << rewritten.str();
+  EXPECT_EQ(unlisted, "") << "rows reached by no playthrough and not listed in " << kUnreached;
+  EXPECT_EQ(listed_but_reached, "") << "rows listed in " << kUnreached << " that are reached";
 }
 
 }  // namespace

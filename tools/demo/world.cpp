@@ -12,6 +12,7 @@
 #include "scenes/danger_meter.h"
 #include "scenes/exits_minimap.h"
 #include "scenes/zoom_arrivals.h"
+#include "tools/writers/media.h"
 
 namespace demo {
 namespace {
@@ -149,6 +150,33 @@ Link default_zone(int i, int n, const std::string& target) {
           "0"};
 }
 
+// A file the story opens, made after its extension: a tone, a tune, a short video with sound, or
+// a picture that names it.
+void write_named_file(const Machine& m, const std::string& path) {
+  const std::string lower = plat::lcase(path);
+  const std::string name = path.substr(path.rfind('\\') + 1);
+  const int tone = 200 + static_cast<int>(colour_of(name, 0) & 0xFF);
+  if (lower.ends_with(".wav")) {
+    m.write(path, plat::make_wave(400, tone));
+  } else if (lower.ends_with(".mid")) {
+    m.write(path, plat::make_midi({60, 64, 67}, 300));
+  } else if (lower.ends_with(".avi")) {
+    std::vector<std::vector<uint32_t>> frames;
+    for (int f = 0; f < 10; ++f) {
+      Canvas c(160, 120);
+      c.gradient(colour_of(name, 0), colour_of(name, 1));
+      c.text(8, 40, name + " " + std::to_string(f + 1), 12);
+      frames.push_back(c.image.pixels);
+    }
+    m.write(path, plat::make_avi(160, 120, 10, frames, true));
+  } else {
+    Canvas c(640, 480);
+    c.gradient(colour_of(name, 0), colour_of(name, 1));
+    c.text(70, 200, name, 28);
+    m.write(path, plat::encode_png(c.image));
+  }
+}
+
 bool digits_only(const std::string& name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -188,6 +216,8 @@ void write_world(const Machine& m) {
     auto c = scenes.find(name);
     write_scene(m, w, c == scenes.end() ? nullptr : &c->second);
   }
+  for (const char* path : world_files())
+    if (!m.exists(path)) write_named_file(m, path);
 }
 
 }  // namespace demo

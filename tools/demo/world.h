@@ -48,6 +48,9 @@ struct PrefixPlace {
   const char* folder;
 };
 const std::vector<PrefixPlace>& prefix_places();
+// The other files the story opens that the demo's parts do not write, by Windows path: sounds,
+// music, videos and pictures, each made by code after its kind (its extension).
+const std::vector<const char*>& world_files();
 
 // Writes the world's scenes (over the demo's parts) and the files the story opens.
 void write_world(const Machine& m);

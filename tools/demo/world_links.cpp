@@ -38,9 +38,26 @@ const std::vector<PrefixPlace>& prefix_places() {
   return all;
 }
 
+const std::vector<const char*>& world_files() {
+  static const std::vector<const char*> all = {
+      "C:\\ORVANDESSE\\sound\\orv.wav",
+  };
+  return all;
+}
+
 const std::vector<LinkedScene>& world_scenes() {
   static const std::vector<LinkedScene> all = {
       // folder, scene, kind, turn scene
+      // The laboratory of the prologue.
+      {"labo", "LABO1",       "+", "LABO2"},
+      {"labo", "COFFRELABO",  "+", "LABO1"},
+      {"labo", "COFFRELABOO", "+", "LABO1"},
+      {"labo", "COFFRELABOV", "+", "LABO1"},
+      {"labo", "LABOXI",      "+", "LABO1"},
+      {"labo", "LABOXIZ",     "+", "LABOXI"},
+      {"labo", "LABO_5",      "+", "LABOXI"},
+      {"labo", "LABO_5N",     "+", "LABOXI"},
+      {"labo", "LABO_OUT",    "+", "LABO1"},
   };
   return all;
 }
@@ -48,6 +65,25 @@ const std::vector<LinkedScene>& world_scenes() {
 const std::vector<Link>& world_links() {
   static const std::vector<Link> all = {
       // folder, scene, zone, rectangle x1, y1, x2, y2, target, sound
+      // The laboratory of the prologue: the room where Orvandesse waits, his chest, the way out
+      // with its lock for the pentacle box, and the door that ends the prologue. The rules lead
+      // LABO1's zone 4 to the way out as the story opens it.
+      {"labo", "LABO1",       1, 200, 120, 440, 400, "LABO3",       "pas.wav"},
+      {"labo", "LABO1",       2,  20, 300, 150, 470, "LABO2",       "0"},
+      {"labo", "LABO1",       3, 460, 100, 580, 200, "ZOOMBIBLIO",  "0"},
+      {"labo", "LABO1",       4, 460, 230, 580, 400, "porte00",     "pas.wav"},
+      {"labo", "LABO1",       5,  60, 100, 180, 280, "COFFRELABO",  "pas.wav"},
+      {"labo", "COFFRELABO",  1, 200, 150, 440, 400, "COFFRELABOO", "0"},
+      {"labo", "COFFRELABO",  2,  60, 150, 180, 400, "LABO1",       "pas.wav"},
+      {"labo", "COFFRELABOO", 1, 200, 150, 440, 400, "COFFRELABO",  "0"},
+      {"labo", "COFFRELABOV", 1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
+      {"labo", "LABOXI",      1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
+      {"labo", "LABOXI",      2, 460, 150, 580, 400, "LABO2",       "pas.wav"},
+      {"labo", "LABOXI",      3, 220, 150, 420, 400, "LABOXIZ",     "0"},
+      {"labo", "LABOXIZ",     1,  60, 410, 580, 470, "LABOXI",      "0"},
+      {"labo", "LABO_5",      1, 220, 150, 420, 400, "LABO1",       "0"},
+      {"labo", "LABO_5N",     1, 220, 150, 420, 400, "LABO1",       "0"},
+      {"labo", "LABO_OUT",    1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
   };
   return all;
 }
