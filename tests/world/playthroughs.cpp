@@ -1,12 +1,8 @@
-// The playthroughs: replay scripts of tests/world/*.script played by the game program on the
-// generated world (orv_make_demo --world), each on a machine of its own that shares the world's
-// data disc. A script's checkpoints are its lines "#> EVENT": trace events (as the trace writes
-// them, without their time, `print`'s answers being "state NAME VALUE") that must come in this
-// order. Two more lines of the playthroughs' own, comments to the replay driver:
-//   #play FILE until TEXT   plays the lines of another script up to the first line holding TEXT
-//                           (its checkpoints too): the way there, and the saves made on it;
-//   #restart                the program ends and is started again on the same machine.
-// Every run must end well, reach no routine still to come and open no missing file; it writes
+// The playthroughs: replay scripts of tests/world/*.script (tools/demo/playthrough.h tells their
+// lines) played by the game program on the generated world (orv_make_demo --world), each on a
+// machine of its own that shares the world's data disc. A script's checkpoints are trace events
+// as the trace writes them, without their time (`print`'s answers are "state NAME VALUE"), that
+// must come in their order. Every run must end well, reach no routine still to come and open no missing file; it writes
 // the rows of the story's tables it reached for the coverage report.
 #include <gtest/gtest.h>
 
@@ -21,6 +17,7 @@
 
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tools/demo/playthrough.h"
 
 namespace fs = std::filesystem;
 
@@ -49,42 +46,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::vector<std::string> script_lines(const std::string& name) {
-  return lines_of(testing::read_host_file((kScripts / (name + ".script")).string()));
-}
-
-// The script with its "#play" lines replaced by the lines they name, cut into the runs of the
-// program at its "#restart" lines.
-void expand(const std::vector<std::string>& script, std::vector<std::vector<std::string>>& runs,
-            int depth = 0) {
-  if (runs.empty()) runs.emplace_back();
-  for (const std::string& line : script) {
-    if (line == "#restart") {
-      runs.emplace_back();
-    } else if (line.rfind("#play ", 0) == 0 && depth < 8) {
-      const size_t until = line.find(" until ");
-      const std::string name = line.substr(6, until - 6);
-      const std::string mark = until == std::string::npos ? "" : line.substr(until + 7);
-      std::vector<std::string> part;
-      for (const std::string& l : script_lines(name.substr(0, name.rfind(".script")))) {
-        if (!mark.empty() && l.find(mark) != std::string::npos) break;
-        part.push_back(l);
-      }
-      expand(part, runs, depth + 1);
-    } else {
-      runs.back().push_back(line);
-    }
-  }
-}
-
-// The checkpoints of a script, in order.
-std::vector<std::string> checkpoints(const std::vector<std::string>& script) {
-  std::vector<std::string> wanted;
-  for (const std::string& line : script)
-    if (line.rfind("#> ", 0) == 0) wanted.push_back(line.substr(3));
-  return wanted;
 }
 
 // Routines that the game names as still to come while their issues are open; each line of
@@ -132,8 +93,8 @@ TEST_P(Playthrough, PlaysToItsEnd) {
   ASSERT_TRUE(fs::exists(kWorld / "demo-version"))
       << "no world at " << kWorld << ": the test world.generate writes it";
   const std::string name = GetParam();
-  std::vector<std::vector<std::string>> runs;
-  expand(script_lines(name), runs);
+  const std::vector<std::vector<std::string>> runs =
+      demo::playthrough_runs(kScripts.string(), name);
   testing::Machine machine;
   lay_machine(machine);
   fs::create_directories(kCoverage);
@@ -148,7 +109,7 @@ TEST_P(Playthrough, PlaysToItsEnd) {
     EXPECT_EQ(run.exit_code, 0) << "run " << i + 1 << " of " << name << ":\n" << run.output;
     for (const std::string& miss : silent_misses(run.output)) ADD_FAILURE() << miss;
     for (const std::string& e : testing::trace_events(run.trace)) events.push_back(e);
-    for (const std::string& c : checkpoints(runs[i])) wanted.push_back(c);
+    for (const std::string& c : demo::playthrough_checkpoints(runs[i])) wanted.push_back(c);
     traces += run.trace;
   }
   const double seconds =
