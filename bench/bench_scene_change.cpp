@@ -8,7 +8,12 @@
 // hit test, all 137 click rules tested in their three groups (no row names the scenes), the step
 // into the zone's target with its sound; with the click rules' own share.
 //
+// With --world ROOT the scenes are those of the world's house (orv_make_demo --world ROOT): each
+// change reads one of its descriptors, whose override rules are the story's own, and shows its
+// picture; each click takes zone 1 of the scene shown, through the story's click rules.
+//
 // Usage: bench_scene_change [SCENES [ROUNDS]]
+//        bench_scene_change --world ROOT [ROUNDS]
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +31,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "engine/coverage.h"
 #include "engine/game.h"
 #include "engine/scene_display.h"
 #include "engine/scene_file.h"
@@ -34,6 +40,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "platform/text.h"
 #include "scenes/click_rules.h"
 #include "scenes/overrides.h"
 #include "scenes/scene_click.h"
@@ -128,39 +135,63 @@ void write_scenes(const fs::path& root, int count) {
   }
 }
 
+// The world's house scenes with zones, by name.
+std::vector<std::string> world_scenes(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(root / "d/OZMIRE/maison")) {
+    if (e.path().extension() != ".txt") continue;
+    std::ifstream in(e.path());
+    std::string kind;
+    std::getline(in, kind);
+    if (!kind.empty() && (kind[0] == '+' || kind[0] == '-')) names.push_back(e.path().stem());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int scenes = argc > 1 ? std::max(3, std::atoi(argv[1])) : 40;
-  const int rounds = argc > 2 ? std::max(2, std::atoi(argv[2])) : 10;
-
+  const bool world = argc > 2 && std::string(argv[1]) == "--world";
   const bench::MachineFolder machine;
   if (machine.root().empty()) return 1;
-  const fs::path& root = machine.root();
-  // The scenes are written by a child process, so that the game's heap starts as it does in the
-  // game and not shaped by hundreds of megabytes of pictures encoded here.
-  pid_t child = fork();
-  if (child < 0) return 1;
-  if (child == 0) {
-    write_scenes(root, scenes);
-    _exit(0);
+  const fs::path root = world ? fs::path(argv[2]) : machine.root();
+  const std::vector<std::string> world_names =
+      world ? world_scenes(root) : std::vector<std::string>{};
+  const int scenes = world      ? static_cast<int>(world_names.size())
+                     : argc > 1 ? std::max(3, std::atoi(argv[1]))
+                                : 40;
+  const int rounds = world      ? (argc > 3 ? std::max(2, std::atoi(argv[3])) : 10)
+                     : argc > 2 ? std::max(2, std::atoi(argv[2]))
+                                : 10;
+  if (world && scenes < 3) {
+    std::fprintf(stderr, "bench_scene_change: no world at %s\n", root.c_str());
+    return 2;
   }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return 1;
-
+  const auto name_of = [&](int i) { return world ? world_names[i] : scene_name(i); };
+  if (!world) {
+    // The scenes are written by a child process, so that the game's heap starts as it does in
+    // the game and not shaped by hundreds of megabytes of pictures encoded here.
+    pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+      write_scenes(root, scenes);
+      _exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return 1;
+  }
   bench::on_play_screen(root, [&] {
     using namespace orv;
     g.place_dir = kPlace;
-
     auto change_to = [&](int i) {
-      txtopen(kPlace + scene_name(i) + ".txt");
+      txtopen(kPlace + name_of(i) + ".txt");
       picload();
       plat::composed_screen();
     };
-
     // The floor: the same picture decoded, and one copy of the screen.
-    auto bytes = plat::read_file_bytes(kPlace + scene_name(0) + ".bit");
+    auto bytes = plat::read_file_bytes(kPlace + name_of(0) + ".bit");
     if (!bytes) return;
     const plat::Surface& screen = plat::composed_screen();
     std::vector<double> floor;
@@ -237,17 +268,39 @@ int main(int argc, char** argv) {
     // scene, measured over the same number of changes.
     g.car_event_done = -1;  // the roadside car event is over
     const ClickRules& story = click_rules();
+    // The world's scenes that no click rule names are clicked in turn on the middle of their
+    // zone 1 (a rule of the story may end the game there); the bench's own lead on through zone
+    // 1 (x 20..70) from one to the next.
+    std::vector<int> clicked;
+    for (int i = 0; i < scenes && world; ++i) {
+      bool named = false;
+      for (const coverage::Table& t : coverage::story_tables())
+        for (const coverage::Row& row : t.rows)
+          if (t.name == "click rules")
+            for (const std::string& scene : row.scenes)
+              named = named || plat::contains(plat::ucase(name_of(i)), scene);
+      if (!named) clicked.push_back(i);
+    }
+    size_t next = 0;
+    const auto prepare = [&] {
+      if (!world || clicked.empty()) return;
+      change_to(clicked[next]);
+      next = (next + 1) % clicked.size();
+    };
     const auto click = [&] {
-      scene_click(story, plat::kLeftButton, 45, 250);
+      const float x = world ? (g.zone_rects[1][1] + g.zone_rects[3][1]) / 2.0f : 45;
+      const float y = world ? (g.zone_rects[2][1] + g.zone_rects[4][1]) / 2.0f : 250;
+      scene_click(story, plat::kLeftButton, x, y);
       plat::composed_screen();
     };
     change_to(0);
-    for (int i = 0; i < scenes; ++i) click();
+    for (int i = 0; i < scenes; ++i) prepare(), click();
     std::vector<double> click_times;
     std::vector<double> click_peaks;
     click_times.reserve(times.size());
     click_peaks.reserve(times.size());
     for (size_t k = 0; k < times.size(); ++k) {
+      prepare();
       const long base = peak_from_here();
       double t0 = cpu_us();
       click();

@@ -2,8 +2,8 @@
 // lines) played by the game program on the generated world (orv_make_demo --world), each on a
 // machine of its own that shares the world's data disc. A script's checkpoints are trace events
 // as the trace writes them, without their time (`print`'s answers are "state NAME VALUE"), that
-// must come in their order. Every run must end well, reach no routine still to come and open no missing file; it writes
-// the rows of the story's tables it reached for the coverage report.
+// must come in their order. Every run must end well, reach no routine still to come and open no
+// missing file; it writes the rows of the story's tables it reached for the coverage report.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -6,12 +6,12 @@
 
 #include "engine/coverage.h"
 #include "engine/travel.h"
-#include "platform/image.h"
 #include "platform/text.h"
 #include "scenes/cursors.h"
 #include "scenes/danger_meter.h"
 #include "scenes/exits_minimap.h"
 #include "scenes/zoom_arrivals.h"
+#include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
 namespace demo {
@@ -122,7 +122,7 @@ std::vector<uint8_t> world_picture(const WorldScene& s, const CensusScene* c) {
     for (const std::string& t : c->tables) tables += (tables.empty() ? "" : ", ") + t;
     canvas.text(62, 390, tables, 9, 0xFF80E0FF);
   }
-  return plat::encode_png(canvas.image);
+  return plat::encode_bmp_rle8(canvas.image);
 }
 
 void write_scene(const Machine& m, const WorldScene& s, const CensusScene* c) {
@@ -173,7 +173,7 @@ void write_named_file(const Machine& m, const std::string& path) {
     Canvas c(640, 480);
     c.gradient(colour_of(name, 0), colour_of(name, 1));
     c.text(70, 200, name, 28);
-    m.write(path, plat::encode_png(c.image));
+    m.write(path, plat::encode_bmp_rle8(c.image));
   }
 }
 

@@ -271,6 +271,58 @@ std::vector<uint8_t> encode_bmp(const ImageData& image) {
   return out;
 }
 
+std::vector<uint8_t> encode_bmp_rle8(const ImageData& image) {
+  if (!image.complete()) return {};
+  const auto level = [](uint8_t v, int levels) { return (v * (levels - 1) + 127) / 255; };
+  const auto index_of = [&](uint32_t c) {
+    return static_cast<uint8_t>(level(red_of(c), 6) * 42 + level(green_of(c), 7) * 6 +
+                                level(blue_of(c), 6));
+  };
+  std::vector<uint8_t> bits;
+  for (int y = image.height - 1; y >= 0; --y) {  // bottom row first
+    const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+    for (int x = 0; x < image.width;) {
+      const uint8_t index = index_of(row[x]);
+      int run = 1;
+      while (x + run < image.width && run < 255 && index_of(row[x + run]) == index) ++run;
+      bits.push_back(static_cast<uint8_t>(run));
+      bits.push_back(index);
+      x += run;
+    }
+    bits.push_back(0);  // end of the line
+    bits.push_back(0);
+  }
+  bits.back() = 1;  // end of the picture
+  const uint32_t offset = 54 + 256 * 4;
+  std::vector<uint8_t> out;
+  out.reserve(offset + bits.size());
+  out.push_back('B');
+  out.push_back('M');
+  put_le32(out, static_cast<uint32_t>(offset + bits.size()));
+  put_le32(out, 0);
+  put_le32(out, offset);
+  put_le32(out, 40);
+  put_le32(out, static_cast<uint32_t>(image.width));
+  put_le32(out, static_cast<uint32_t>(image.height));
+  put_le16(out, 1);
+  put_le16(out, 8);
+  put_le32(out, 1);  // run-length encoded, 8 bits a pixel
+  put_le32(out, static_cast<uint32_t>(bits.size()));
+  put_le32(out, 2835);
+  put_le32(out, 2835);
+  put_le32(out, 256);
+  put_le32(out, 0);
+  for (int i = 0; i < 256; ++i) {
+    const int r = i / 42, g = i / 6 % 7, b = i % 6;
+    out.push_back(static_cast<uint8_t>(i < 252 ? b * 255 / 5 : 0));
+    out.push_back(static_cast<uint8_t>(i < 252 ? g * 255 / 6 : 0));
+    out.push_back(static_cast<uint8_t>(i < 252 ? r * 255 / 5 : 0));
+    out.push_back(0);
+  }
+  out.insert(out.end(), bits.begin(), bits.end());
+  return out;
+}
+
 std::vector<uint8_t> encode_cursor(const ImageData& image, bool is_cursor, int hot_x, int hot_y) {
   if (!image.complete()) return {};
   const size_t width = static_cast<size_t>(image.width);
