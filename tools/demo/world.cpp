@@ -93,9 +93,13 @@ std::map<std::string, CensusScene> census() {
 namespace {
 
 // A scene's descriptor and picture, as the world writes them.
+struct WorldZone {
+  int zone, x1, y1, x2, y2;
+  std::string target, sound;
+};
 struct WorldScene {
   std::string folder, name, kind, turn;
-  std::vector<Link> zones;
+  std::vector<WorldZone> zones;
 };
 
 uint32_t colour_of(const std::string& name, int shade) {
@@ -110,7 +114,7 @@ std::vector<uint8_t> world_picture(const WorldScene& s, const CensusScene* c) {
   Canvas canvas(640, 480);
   canvas.gradient(colour_of(s.name, 0), colour_of(s.name, 1));
   canvas.frame(50, 70, 540, 340, 0xFF808080, 1);
-  for (const Link& z : s.zones) {
+  for (const WorldZone& z : s.zones) {
     canvas.frame(z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1, 0xFFFFD040, 3);
     canvas.text(z.x1 + 6, z.y2 - 22, std::to_string(z.zone) + " > " + z.target, 11, 0xFFFFD040);
   }
@@ -130,7 +134,7 @@ void write_scene(const Machine& m, const WorldScene& s, const CensusScene* c) {
   std::vector<std::string> lines = {s.kind, s.name, "0", s.turn, "0"};
   if (s.kind != "*" && s.kind != "/") {
     lines.push_back(std::to_string(s.zones.size()));
-    for (const Link& z : s.zones) {
+    for (const WorldZone& z : s.zones) {
       lines.push_back(std::to_string(z.x1) + ", " + std::to_string(z.y1) + ", " +
                       std::to_string(z.x2) + ", " + std::to_string(z.y2));
       lines.push_back(z.target);
@@ -142,12 +146,9 @@ void write_scene(const Machine& m, const WorldScene& s, const CensusScene* c) {
 }
 
 // Zone i of n laid side by side across the viewport.
-Link default_zone(int i, int n, const std::string& target) {
+WorldZone default_zone(int i, int n, const std::string& target) {
   const int width = 520 / n;
-  static std::vector<std::string> targets;  // the rows keep their texts alive
-  targets.push_back(target);
-  return {"", "", i, 60 + (i - 1) * width + 4, 120, 60 + i * width - 4, 400, targets.back().c_str(),
-          "0"};
+  return {i, 60 + (i - 1) * width + 4, 120, 60 + i * width - 4, 400, target, "0"};
 }
 
 // A file the story opens, made after its extension: a tone, a tune, a short video with sound, or
@@ -201,7 +202,7 @@ void write_world(const Machine& m) {
   for (const Link& z : world_links()) {
     WorldScene& w = written[plat::ucase(z.scene)];
     if (w.name.empty()) w = {z.folder, z.scene, "+", z.scene, {}};
-    w.zones.push_back(z);
+    w.zones.push_back({z.zone, z.x1, z.y1, z.x2, z.y2, z.target, z.sound});
   }
   for (const auto& [name, s] : scenes) {
     if (digits_only(name) || written.contains(name)) continue;
