@@ -40,7 +40,10 @@ const std::vector<PrefixPlace>& prefix_places() {
 
 const std::vector<const char*>& world_files() {
   static const std::vector<const char*> all = {
-      "C:\\ORVANDESSE\\sound\\orv.wav",
+      // The laboratory of the prologue.
+      "C:\\ORVANDESSE\\sound\\orv.wav",      "C:\\ORVANDESSE\\sound\\dromos.wav",
+      "C:\\ORVANDESSE\\sound\\dromosmx.wav", "C:\\ORVANDESSE\\sound\\no5.wav",
+      "C:\\ORVANDESSE\\sound\\xeno.wav",     "D:\\OZMIRE\\labo\\pentacoffre.bit",
   };
   return all;
 }
