@@ -44,6 +44,10 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\orv.wav",      "C:\\ORVANDESSE\\sound\\dromos.wav",
       "C:\\ORVANDESSE\\sound\\dromosmx.wav", "C:\\ORVANDESSE\\sound\\no5.wav",
       "C:\\ORVANDESSE\\sound\\xeno.wav",     "D:\\OZMIRE\\labo\\pentacoffre.bit",
+      // The house: the bicycle made ready, the siren.
+      "C:\\ORVANDESSE\\mais23.bit",           "C:\\ORVANDESSE\\sound\\_velo.wav",
+      "C:\\ORVANDESSE\\sound\\crack.wav",    "C:\\ORVANDESSE\\sound\\step1.wav",
+      "C:\\ORVANDESSE\\sound\\siren.wav",
   };
   return all;
 }
@@ -61,6 +65,29 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo", "LABO_5",      "+", "LABOXI"},
       {"labo", "LABO_5N",     "+", "LABOXI"},
       {"labo", "LABO_OUT",    "+", "LABO1"},
+      // The house: the characters' first scenes and the entrance, with the drawer of the map,
+      // the bicycle and the hall of the first interlude around it.
+      {"maison", "STARTMA",    "+", "MAISON03"},
+      {"maison", "STARTAL",    "+", "MAISON03"},
+      {"maison", "PAUL1",      "+", "MAISON03"},
+      {"maison", "MOTOMAISON", "+", "MAISON03"},
+      {"maison", "MAISON03",   "+", "STARTMA"},
+      {"maison", "TIROIR",     "+", "MAISON03"},
+      {"maison", "MAISON24",   "+", "MAISON03"},
+      {"maison", "MAISON05",   "+", "MAISON03"},
+      // Every other place: the scene travel starts on turns to the place's entry, where the map
+      // opens above the ground; the border scenes of the locked places are those first scenes.
+      {"eaux",    "RIVI01",   "+", "RIVI02"},   {"eaux",    "RIVI02",   "+", "RIVI01"},
+      {"stpaul",  "POIT1",    "+", "POIT2"},    {"stpaul",  "POIT2",    "+", "POIT1"},
+      {"rouille", "2ROUI1",   "+", "ROUIL02"},  {"rouille", "ROUIL02",  "+", "2ROUI1"},
+      {"morland", "CIMET01",  "+", "CIMET02"},  {"morland", "CIMET02",  "+", "CIMET01"},
+      {"chateau", "CHAT101",  "+", "CHAT102"},  {"chateau", "CHAT102",  "+", "CHAT101"},
+      {"cheval",  "ROGER10",  "+", "ROGER11"},  {"cheval",  "ROGER11",  "+", "ROGER10"},
+      {"virgin",  "VIRGIN02", "+", "VIRGIN03"}, {"virgin",  "VIRGIN03", "+", "VIRGIN02"},
+      {"maxime",  "MOTHE06",  "+", "MOTHE07"},  {"maxime",  "MOTHE07",  "+", "MOTHE06"},
+      {"marche",  "COUHE01",  "+", "COUHE03"},  {"marche",  "COUHE03",  "+", "COUHE01"},
+      {"vero",    "VERO1",    "+", "VERO1B"},   {"vero",    "VERO1B",   "+", "VERO1"},
+      {"martin",  "LIGU01",   "+", "LIGU02"},   {"martin",  "LIGU02",   "+", "LIGU01"},
   };
   return all;
 }
@@ -87,6 +114,42 @@ const std::vector<Link>& world_links() {
       {"labo", "LABO_5",      1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_5N",     1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_OUT",    1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
+      // The house. Its entrance keeps its zones on the ground, below the travel area.
+      {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "MOTOMAISON", 1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "MAISON03",   1,  60, 360, 180, 405, "TIROIR",   "0"},
+      {"maison", "MAISON03",   2, 200, 360, 320, 405, "MAISON24", "pas.wav"},
+      {"maison", "MAISON03",   3, 340, 360, 460, 405, "MAISON05", "pas.wav"},
+      {"maison", "MAISON03",   4, 480, 360, 580, 405, "STARTMA",  "pas.wav"},
+      {"maison", "TIROIR",     1, 200, 150, 440, 400, "MAISON03", "0"},
+      {"maison", "MAISON24",   1, 200, 150, 440, 400, "MAISON03", "0"},
+      {"maison", "MAISON05",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      // The places: the first scene's zone leads to the entry (refused while the place is
+      // locked), the entry's zone on its ground back to the first scene.
+      {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
+      {"eaux",    "RIVI02",   1, 200, 360, 440, 405, "RIVI01",   "pas.wav"},
+      {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
+      {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
+      {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
+      {"rouille", "ROUIL02",  1, 200, 360, 440, 405, "2ROUI1",   "pas.wav"},
+      {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
+      {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
+      {"chateau", "CHAT101",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT102",  1, 200, 360, 440, 405, "CHAT101",  "pas.wav"},
+      {"cheval",  "ROGER10",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
+      {"cheval",  "ROGER11",  1, 200, 360, 440, 405, "ROGER10",  "pas.wav"},
+      {"virgin",  "VIRGIN02", 1, 200, 150, 440, 400, "VIRGIN03", "pas.wav"},
+      {"virgin",  "VIRGIN03", 1, 200, 360, 440, 405, "VIRGIN02", "pas.wav"},
+      {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
+      {"maxime",  "MOTHE07",  1, 200, 360, 440, 405, "MOTHE06",  "pas.wav"},
+      {"marche",  "COUHE01",  1, 200, 150, 440, 400, "COUHE03",  "pas.wav"},
+      {"marche",  "COUHE03",  1, 200, 360, 440, 405, "COUHE01",  "pas.wav"},
+      {"vero",    "VERO1",    1, 200, 150, 440, 400, "VERO1B",   "pas.wav"},
+      {"vero",    "VERO1B",   1, 200, 360, 440, 405, "VERO1",    "pas.wav"},
+      {"martin",  "LIGU01",   1, 200, 150, 440, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU02",   1, 200, 360, 440, 405, "LIGU01",   "pas.wav"},
   };
   return all;
 }
