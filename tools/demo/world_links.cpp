@@ -48,6 +48,12 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\mais23.bit",           "C:\\ORVANDESSE\\sound\\_velo.wav",
       "C:\\ORVANDESSE\\sound\\crack.wav",    "C:\\ORVANDESSE\\sound\\step1.wav",
       "C:\\ORVANDESSE\\sound\\siren.wav",
+      // The castle's and the cliff's deaths.
+      "C:\\ORVANDESSE\\chat123.bit",          "C:\\ORVANDESSE\\sound\\dar.wav",
+      "C:\\ORVANDESSE\\sound\\blood.wav",    "C:\\ORVANDESSE\\BLOOD.bit",
+      "C:\\ORVANDESSE\\CHAT223C.bit",         "C:\\ORVANDESSE\\sound\\darstep.wav",
+      "C:\\ORVANDESSE\\sound\\red.wav",      "C:\\ORVANDESSE\\sound\\splash.wav",
+      "D:\\OZMIRE\\chateau\\CHAT209b.bit",
   };
   return all;
 }
@@ -88,6 +94,10 @@ const std::vector<LinkedScene>& world_scenes() {
       {"marche",  "COUHE01",  "+", "COUHE03"},  {"marche",  "COUHE03",  "+", "COUHE01"},
       {"vero",    "VERO1",    "+", "VERO1B"},   {"vero",    "VERO1B",   "+", "VERO1"},
       {"martin",  "LIGU01",   "+", "LIGU02"},   {"martin",  "LIGU02",   "+", "LIGU01"},
+      {"chateau", "CHAT123A", "+", "CHAT102"},  {"chateau", "CHAT123",  "+", "CHAT102"},
+      {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
+      {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
+      {"maxime",  "MOTHE18A", "+", "MOTHE16"},
   };
   return all;
 }
@@ -137,13 +147,32 @@ const std::vector<Link>& world_links() {
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
       {"chateau", "CHAT101",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
-      {"chateau", "CHAT102",  1, 200, 360, 440, 405, "CHAT101",  "pas.wav"},
+      {"chateau", "CHAT102",  1,  60, 360, 150, 405, "CHAT101",  "pas.wav"},
+      {"chateau", "CHAT102",  2, 160, 360, 250, 405, "CHAT123A", "pas.wav"},
+      {"chateau", "CHAT102",  3, 260, 360, 350, 405, "CHAT209A", "pas.wav"},
+      {"chateau", "CHAT102",  4, 360, 360, 450, 405, "CHAT123",  "pas.wav"},
+      {"chateau", "CHAT102",  5, 460, 360, 580, 405, "CHAT203",  "pas.wav"},
+      // The castle's deaths: the pit behind CHAT123A's third zone, and the chalice of CHAT209A,
+      // which the cellar (CHAT123's zone 2), the stairs (CHAT223, CHAT213's one zone while the
+      // chalice is taken; its turn leads back) and the moat (CHAT203) do not forgive.
+      {"chateau", "CHAT123A", 1,  60, 150, 180, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT123A", 2, 200, 150, 320, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT123A", 3, 340, 150, 580, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT123",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT123",  2, 340, 150, 580, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT209A", 1, 200, 150, 440, 400, "CHAT102",  "0"},
+      {"chateau", "CHAT213",  1, 200, 150, 440, 400, "CHAT223",  "pas.wav"},
+      {"chateau", "CHAT223",  1, 200, 150, 440, 400, "CHAT213",  "pas.wav"},
+      {"chateau", "CHAT203",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
       {"cheval",  "ROGER10",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
       {"cheval",  "ROGER11",  1, 200, 360, 440, 405, "ROGER10",  "pas.wav"},
       {"virgin",  "VIRGIN02", 1, 200, 150, 440, 400, "VIRGIN03", "pas.wav"},
       {"virgin",  "VIRGIN03", 1, 200, 360, 440, 405, "VIRGIN02", "pas.wav"},
       {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
-      {"maxime",  "MOTHE07",  1, 200, 360, 440, 405, "MOTHE06",  "pas.wav"},
+      {"maxime",  "MOTHE07",  1,  60, 360, 300, 405, "MOTHE06",  "pas.wav"},
+      {"maxime",  "MOTHE07",  2, 340, 360, 580, 405, "MOTHE18A", "pas.wav"},
+      // The cliff path: turned towards the edge, MOTHE16, the player falls.
+      {"maxime",  "MOTHE18A", 1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
       {"marche",  "COUHE01",  1, 200, 150, 440, 400, "COUHE03",  "pas.wav"},
       {"marche",  "COUHE03",  1, 200, 360, 440, 405, "COUHE01",  "pas.wav"},
       {"vero",    "VERO1",    1, 200, 150, 440, 400, "VERO1B",   "pas.wav"},
