@@ -54,6 +54,8 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\CHAT223C.bit",         "C:\\ORVANDESSE\\sound\\darstep.wav",
       "C:\\ORVANDESSE\\sound\\red.wav",      "C:\\ORVANDESSE\\sound\\splash.wav",
       "D:\\OZMIRE\\chateau\\CHAT209b.bit",
+      // The video endings of the arrest at the castle and of the bad way.
+      "C:\\ORVANDESSE\\video\\vallorgeArrest.avi", "C:\\ORVANDESSE\\video\\false.avi",
   };
   return all;
 }
@@ -98,6 +100,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
+      {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
   };
   return all;
 }
@@ -143,10 +146,16 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
-      {"rouille", "ROUIL02",  1, 200, 360, 440, 405, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL02",  1,  60, 360, 300, 405, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL02",  2, 340, 360, 580, 405, "ROUIL30A", "pas.wav"},
+      // Darek's house, entered too soon: the bad way.
+      {"rouille", "ROUIL30A", 1, 200, 150, 440, 400, "ROUIL02",  "0"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
-      {"chateau", "CHAT101",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT101",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT101",  2, 340, 150, 580, 400, "POLICE",   "pas.wav"},
+      // The police waiting at the castle: an arrest.
+      {"chateau", "POLICE",   1, 200, 150, 440, 400, "CHAT101",  "0"},
       {"chateau", "CHAT102",  1,  60, 360, 150, 405, "CHAT101",  "pas.wav"},
       {"chateau", "CHAT102",  2, 160, 360, 250, 405, "CHAT123A", "pas.wav"},
       {"chateau", "CHAT102",  3, 260, 360, 350, 405, "CHAT209A", "pas.wav"},
