@@ -53,7 +53,10 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\blood.wav",    "C:\\ORVANDESSE\\BLOOD.bit",
       "C:\\ORVANDESSE\\CHAT223C.bit",         "C:\\ORVANDESSE\\sound\\darstep.wav",
       "C:\\ORVANDESSE\\sound\\red.wav",      "C:\\ORVANDESSE\\sound\\splash.wav",
-      "D:\\OZMIRE\\chateau\\CHAT209b.bit",
+      "D:\\OZMIRE\\chateau\\CHAT209b.bit",        "C:\\ORVANDESSE\\sound\\dardoor.wav",
+      // The scene of Le Cheval Blanc.
+      "C:\\ORVANDESSE\\ani001.bit",           "C:\\ORVANDESSE\\sound\\pour.wav",
+      "C:\\ORVANDESSE\\sound\\sortez.wav",
       // The video endings of the arrest at the castle and of the bad way.
       "C:\\ORVANDESSE\\video\\vallorgeArrest.avi", "C:\\ORVANDESSE\\video\\false.avi",
   };
@@ -73,8 +76,11 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo", "LABO_5",      "+", "LABOXI"},
       {"labo", "LABO_5N",     "+", "LABOXI"},
       {"labo", "LABO_OUT",    "+", "LABO1"},
+      {"labo", "SALLEA",      "+", "SALLEA"},
+      {"labo", "SALLE5Z",     "+", "SALLEA"},
       // The house: the characters' first scenes and the entrance, with the drawer of the map,
       // the bicycle and the hall of the first interlude around it.
+      {"maison", "MAISON02",   "+", "MAISON03"},
       {"maison", "STARTMA",    "+", "MAISON03"},
       {"maison", "STARTAL",    "+", "MAISON03"},
       {"maison", "PAUL1",      "+", "MAISON03"},
@@ -83,6 +89,9 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "TIROIR",     "+", "MAISON03"},
       {"maison", "MAISON24",   "+", "MAISON03"},
       {"maison", "MAISON05",   "+", "MAISON03"},
+      {"maison", "GIRL1",      "+", "MAISON05"},
+      {"cheval", "ROGER14",    "+", "ROGER11"},
+      {"maison", "BUREAU08",   "+", "MAISON05"},
       // Every other place: the scene travel starts on turns to the place's entry, where the map
       // opens above the ground; the border scenes of the locked places are those first scenes.
       {"eaux",    "RIVI01",   "+", "RIVI02"},   {"eaux",    "RIVI02",   "+", "RIVI01"},
@@ -111,11 +120,12 @@ const std::vector<Link>& world_links() {
       // The laboratory of the prologue: the room where Orvandesse waits, his chest, the way out
       // with its lock for the pentacle box, and the door that ends the prologue. The rules lead
       // LABO1's zone 4 to the way out as the story opens it.
-      {"labo", "LABO1",       1, 200, 120, 440, 400, "LABO3",       "pas.wav"},
+      {"labo", "LABO1",       1, 200, 120, 440, 300, "LABO3",       "pas.wav"},
       {"labo", "LABO1",       2,  20, 300, 150, 470, "LABO2",       "0"},
       {"labo", "LABO1",       3, 460, 100, 580, 200, "ZOOMBIBLIO",  "0"},
       {"labo", "LABO1",       4, 460, 230, 580, 400, "porte00",     "pas.wav"},
       {"labo", "LABO1",       5,  60, 100, 180, 280, "COFFRELABO",  "pas.wav"},
+      {"labo", "LABO1",       6, 200, 310, 440, 400, "SALLEA",      "pas.wav"},
       {"labo", "COFFRELABO",  1, 200, 150, 440, 400, "COFFRELABOO", "0"},
       {"labo", "COFFRELABO",  2,  60, 150, 180, 400, "LABO1",       "pas.wav"},
       {"labo", "COFFRELABOO", 1, 200, 150, 440, 400, "COFFRELABO",  "0"},
@@ -127,7 +137,15 @@ const std::vector<Link>& world_links() {
       {"labo", "LABO_5",      1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_5N",     1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_OUT",    1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
+      {"labo", "LABO_OUT",    2, 220, 150, 420, 400, "LABO_5",      "pas.wav"},
+      // The rooms of the enigmas: the first one's door room, which also leads to the fifth room,
+      // where a solved enigma opens the laboratory's way out.
+      {"labo", "SALLEA",      1, 220, 150, 420, 370, "ENIGMA1",     "0"},
+      {"labo", "SALLEA",      2,  20, 300, 150, 470, "LABO1",       "pas.wav"},
+      {"labo", "SALLEA",      3, 460, 150, 580, 370, "SALLE5Z",     "pas.wav"},
+      {"labo", "SALLE5Z",     1, 200, 150, 440, 400, "SALLEA",      "pas.wav"},
       // The house. Its entrance keeps its zones on the ground, below the travel area.
+      {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
@@ -139,6 +157,12 @@ const std::vector<Link>& world_links() {
       {"maison", "TIROIR",     1, 200, 150, 440, 400, "MAISON03", "0"},
       {"maison", "MAISON24",   1, 200, 150, 440, 400, "MAISON03", "0"},
       {"maison", "MAISON05",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "MAISON05",   2,  60, 150, 180, 400, "GIRL1",    "pas.wav"},
+      {"maison", "MAISON05",   3, 460, 150, 580, 400, "BUREAU08", "pas.wav"},
+      // The victim's room, her photograph (zone 1) and her note (zone 2); the study's desk.
+      {"maison", "GIRL1",      1,  60, 150, 300, 400, "MAISON05", "0"},
+      {"maison", "GIRL1",      2, 340, 150, 580, 400, "MAISON05", "0"},
+      {"maison", "BUREAU08",   1, 200, 150, 440, 400, "MAISON05", "0"},
       // The places: the first scene's zone leads to the entry (refused while the place is
       // locked), the entry's zone on its ground back to the first scene.
       {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
@@ -174,7 +198,10 @@ const std::vector<Link>& world_links() {
       {"chateau", "CHAT223",  1, 200, 150, 440, 400, "CHAT213",  "pas.wav"},
       {"chateau", "CHAT203",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
       {"cheval",  "ROGER10",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
-      {"cheval",  "ROGER11",  1, 200, 360, 440, 405, "ROGER10",  "pas.wav"},
+      {"cheval",  "ROGER11",  1,  60, 360, 300, 405, "ROGER10",  "pas.wav"},
+      {"cheval",  "ROGER11",  2, 340, 360, 580, 405, "ROGER14",  "pas.wav"},
+      // The inn's room, where the scene of Le Cheval Blanc plays once.
+      {"cheval",  "ROGER14",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
       {"virgin",  "VIRGIN02", 1, 200, 150, 440, 400, "VIRGIN03", "pas.wav"},
       {"virgin",  "VIRGIN03", 1, 200, 360, 440, 405, "VIRGIN02", "pas.wav"},
       {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
