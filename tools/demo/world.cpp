@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "engine/coverage.h"
 #include "engine/travel.h"
@@ -219,6 +220,20 @@ void write_world(const Machine& m) {
   }
   for (const char* path : world_files())
     if (!m.exists(path)) write_named_file(m, path);
+  const std::string sound = "D:\\OZMIRE\\SOUND\\";
+  for (const WorldVoices& v : world_voices()) {
+    std::vector<std::string> names;
+    std::istringstream list(m.read(sound + v.list));
+    for (std::string line; std::getline(list, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) names.push_back(line);
+    }
+    for (const char* name : v.names) {
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+      for (const char* speaker : v.speakers) write_named_file(m, sound + speaker + "\\" + name);
+    }
+    m.write_text(sound + v.list, names);
+  }
 }
 
 }  // namespace demo

@@ -51,6 +51,14 @@ const std::vector<PrefixPlace>& prefix_places();
 // The other files the story opens that the demo's parts do not write, by Windows path: sounds,
 // music, videos and pictures, each made by code after its kind (its extension).
 const std::vector<const char*>& world_files();
+// Voices the story stages that the demo's lists do not name: added to the list and written, a
+// tone each, in every speaker's folder of the disc's SOUND folder.
+struct WorldVoices {
+  const char* list;
+  std::vector<const char*> speakers;
+  std::vector<const char*> names;
+};
+const std::vector<WorldVoices>& world_voices();
 
 // Writes the world's scenes (over the demo's parts) and the files the story opens.
 void write_world(const Machine& m);

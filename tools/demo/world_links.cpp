@@ -54,11 +54,27 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\CHAT223C.bit",         "C:\\ORVANDESSE\\sound\\darstep.wav",
       "C:\\ORVANDESSE\\sound\\red.wav",      "C:\\ORVANDESSE\\sound\\splash.wav",
       "D:\\OZMIRE\\chateau\\CHAT209b.bit",        "C:\\ORVANDESSE\\sound\\dardoor.wav",
+      // The house's television.
+      "C:\\ORVANDESSE\\sound\\cassette.wav",  "C:\\ORVANDESSE\\sound\\vstop.wav",
+      // The car on the road.
+      "C:\\ORVANDESSE\\sound\\_vernon.wav",   "C:\\ORVANDESSE\\sound\\creve.wav",
       // The scene of Le Cheval Blanc.
       "C:\\ORVANDESSE\\ani001.bit",           "C:\\ORVANDESSE\\sound\\pour.wav",
       "C:\\ORVANDESSE\\sound\\sortez.wav",
       // The video endings of the arrest at the castle and of the bad way.
       "C:\\ORVANDESSE\\video\\vallorgeArrest.avi", "C:\\ORVANDESSE\\video\\false.avi",
+      "C:\\ORVANDESSE\\video\\last_arrest.avi",
+  };
+  return all;
+}
+
+const std::vector<WorldVoices>& world_voices() {
+  static const std::vector<WorldVoices> all = {
+      // list, speakers' folders, voices
+      // The player's answers in the police interrogation.
+      {"char.lst", {"MARI", "ALIC", "PAUL", "MARC"}, {"801.wav", "802.wav", "82.wav", "831.wav", "832.wav"}},
+      // The police's lines.
+      {"pol.lst",  {"POL"}, {"p0.wav", "p1.wav", "p2.wav", "p4.wav", "p5.wav", "p6.wav", "p7.wav"}},
   };
   return all;
 }
@@ -92,6 +108,13 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "GIRL1",      "+", "MAISON05"},
       {"cheval", "ROGER14",    "+", "ROGER11"},
       {"maison", "BUREAU08",   "+", "MAISON05"},
+      {"maison", "MAISIN06",   "+", "BUREAU08"},
+      {"maison", "PFO",        "+", "BUREAU08"},
+      {"maison", "MAISIN20",   "+", "BUREAU08"},
+      {"maison", "BUREAU18",   "+", "BUREAU08"},
+      {"maison", "GREEN_MAISON", "+", "2MAIS06A"},
+      {"maison", "2MAIS06A",   "+", "GREEN_MAISON"},
+      {"maison", "MAISON09",   "+", "GREEN_MAISON"},
       // Every other place: the scene travel starts on turns to the place's entry, where the map
       // opens above the ground; the border scenes of the locked places are those first scenes.
       {"eaux",    "RIVI01",   "+", "RIVI02"},   {"eaux",    "RIVI02",   "+", "RIVI01"},
@@ -109,7 +132,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
-      {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
+      {"chateau", "POLICE",   "+", "CHAT101"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
   };
   return all;
 }
@@ -162,11 +185,31 @@ const std::vector<Link>& world_links() {
       // The victim's room, her photograph (zone 1) and her note (zone 2); the study's desk.
       {"maison", "GIRL1",      1,  60, 150, 300, 400, "MAISON05", "0"},
       {"maison", "GIRL1",      2, 340, 150, 580, 400, "MAISON05", "0"},
-      {"maison", "BUREAU08",   1, 200, 150, 440, 400, "MAISON05", "0"},
+      {"maison", "BUREAU08",   1,  60, 150, 180, 400, "MAISON05", "0"},
+      {"maison", "BUREAU08",   2, 200, 150, 300, 400, "MAISIN06", "pas.wav"},
+      {"maison", "BUREAU08",   3, 320, 150, 420, 400, "PFO",      "pas.wav"},
+      {"maison", "BUREAU08",   4, 440, 150, 580, 400, "MAISIN20", "pas.wav"},
+      // The television with its cassette, the PFO's photograph, the shelf of MAISIN20.
+      {"maison", "MAISIN06",   1, 200, 150, 440, 400, "BUREAU08", "0"},
+      {"maison", "PFO",        1, 200, 150, 440, 400, "BUREAU08", "0"},
+      {"maison", "MAISIN20",   1,  60, 150, 300, 400, "BUREAU18", "pas.wav"},
+      {"maison", "MAISIN20",   2, 340, 150, 580, 400, "BUREAU08", "0"},
+      // The study's computer (zone 1, under its screen once it is on) and the way out.
+      {"maison", "BUREAU18",   1, 200, 100, 440, 330, "BUREAU08", "0"},
+      // The second visit of the house, after the car on the road: the garden, and the hall
+      // 2MAIS06A where the police wait.
+      {"maison", "GREEN_MAISON", 1, 200, 150, 440, 400, "2MAIS06A", "pas.wav"},
+      {"maison", "GREEN_MAISON", 2, 460, 150, 580, 400, "MAISON09", "pas.wav"},
+      {"maison", "MAISON09",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
+      {"maison", "2MAIS06A",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
+      {"maison", "BUREAU18",   2, 500, 200, 620, 320, "BUREAU08", "pas.wav"},
       // The places: the first scene's zone leads to the entry (refused while the place is
       // locked), the entry's zone on its ground back to the first scene.
       {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
-      {"eaux",    "RIVI02",   1, 200, 360, 440, 405, "RIVI01",   "pas.wav"},
+      {"eaux",    "RIVI02",   1,  60, 360, 300, 405, "RIVI01",   "pas.wav"},
+      {"eaux",    "RIVI02",   2, 340, 360, 580, 405, "BMW05",    "pas.wav"},
+      // The road where Jean Vernon's car stands.
+      {"eaux",    "BMW05",    1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
