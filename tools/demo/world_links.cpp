@@ -97,6 +97,9 @@ const std::vector<LinkedScene>& world_scenes() {
       // The house: the characters' first scenes and the entrance, with the drawer of the map,
       // the bicycle and the hall of the first interlude around it.
       {"maison", "MAISON02",   "+", "MAISON03"},
+      {"maison", "MAISON16",   "+", "MAISON02"},
+      {"maison", "MAISIN01",   "+", "MAISON16"},
+      {"maison", "SALON01",    "+", "MAISON16"},
       {"maison", "STARTMA",    "+", "MAISON03"},
       {"maison", "STARTAL",    "+", "MAISON03"},
       {"maison", "PAUL1",      "+", "MAISON03"},
@@ -169,6 +172,12 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLE5Z",     1, 200, 150, 440, 400, "SALLEA",      "pas.wav"},
       // The house. Its entrance keeps its zones on the ground, below the travel area.
       {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
+      {"maison", "MAISON02",   2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
+      // The upstairs landing where the attacker waits, the bedroom and the living room.
+      {"maison", "MAISON16",   1,  60, 150, 300, 400, "MAISIN01", "pas.wav"},
+      {"maison", "MAISON16",   2, 340, 150, 580, 400, "SALON01",  "pas.wav"},
+      {"maison", "MAISIN01",   1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
+      {"maison", "SALON01",    1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
