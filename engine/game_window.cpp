@@ -13,7 +13,6 @@
 #include "flow/introd.h"
 #include "flow/save_game.h"
 #include "objects/computer.h"
-#include "objects/later.h"
 #include "objects/notebook.h"
 #include "objects/takeform.h"
 #include "platform/app.h"

@@ -1,6 +1,6 @@
-// Routines still to come say when they are reached: every named empty place of */later.cpp
+// Routines still to come say when they are reached: a named empty place left for a later step
 // calls not_built_yet, so that a run that walks into one does not look like a run that did
-// nothing.
+// nothing. Every routine of the game is built now; tests still check that none is reached.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/state.h"
-#include "flow/later.h"
+#include "flow/generique.h"
 #include "flow/save_game.h"
 #include "flow/startform.h"
 #include "platform/app.h"

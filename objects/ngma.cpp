@@ -157,6 +157,11 @@ void Ngma::design() {
                       &Sym2, &Sym3, &Boussole, &Boule, &Jauge, &Opnb})
     hide_all(*store);
   for (plat::Image* c : {&App3_Ima, &Chaine, &Image3, &Image4}) hide_image(*c);
+  // The stored apparition and the knob keep these sizes when their pictures are missing; the
+  // knob takes no pointer event, so that presses and drags over it reach the surface.
+  App3_Ima.move(0, 0, 280, 220);
+  Roubcur.move(390, 511, 32, 32);
+  Roubcur.set_enabled(false);
 }
 
 void Ngma::Form_Load() {

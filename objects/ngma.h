@@ -5,7 +5,10 @@
 //
 // Enigma 1: six bowls, each turned through eight pictures, and a handle that tries the drawer.
 // Enigma 2: five lights lit in an order, and a lamp that tries it and opens the sun.
-// Enigmas 3 and 4 have their controls laid out here, hidden.
+// Enigma 3: five columns, one above the other, each turned through four states, and a triangle
+// that tries them.
+// Enigma 4: three levers, a compass, a ball and a slider, and a chain that tries them and opens
+// the compass.
 //
 // No click on the window is handled inside one of its animations: their steps repaint the
 // screen without letting input run, so a click made meanwhile is handled once the animation is
@@ -68,9 +71,11 @@ class Ngma : public plat::Form {
   std::array<std::string, 5> enigma_music_paths;     // (1..4)
   std::array<int16_t, 5> light_order{};              // enigma 2: each lit light's number
   int16_t light_count = 0;                           // lights lit since the last switch-off
-  std::array<int16_t, 4> lever_top{};                // (1..3) enigma 4
+  // Enigma 4: each lever's recorded top (1..3), -1 until it is first moved; the compass's and
+  // the ball's state, -1 while hidden; the knob's recorded left edge, -1 until first dragged.
+  std::array<int16_t, 4> lever_top{};
   int16_t compass_state = 0, ball_state = 0, slider_x = 0;
-  std::array<int16_t, 5> column_state{};  // enigma 3
+  std::array<int16_t, 5> column_state{};  // enigma 3: each column's state 0..3
   bool music_played = false;              // the last start of the music really plays
 
   // The answers the enigmas are tried against.
@@ -110,6 +115,13 @@ class Ngma : public plat::Form {
   void start_music(int enigma);
   void try_handle();  // enigma 1's handle
   void try_lamp();    // enigma 2's lamp
+  // Enigma 4's lever k (1..3), pressed y pixels below its zone's top.
+  void press_lever(int k, plat::Image& zone, plat::ControlArray<plat::Image>& pictures,
+                   plat::Image& shown, float y);
+  // The compass or the ball turned to its next state.
+  void turn(int16_t& state, plat::Image& shown, plat::ControlArray<plat::Image>& pictures);
+  bool columns_right() const;
+  bool enigma4_right() const;
 };
 
 Ngma& ngma();

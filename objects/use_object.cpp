@@ -17,7 +17,6 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/deaths.h"
-#include "flow/later.h"
 #include "objects/animations.h"
 #include "objects/inventory.h"
 #include "platform/app.h"

@@ -104,6 +104,9 @@ Backend& backend();
 
 // Queues input for the toolkit (the sides call it).
 void push_input(const InputEvent& event);
+// Queues a pointer move as the window system did: a move that follows another one still queued
+// replaces it, so that at most one move waits for each pass of the event loop.
+void push_pointer_move(const InputEvent& event);
 // Input is queued and not handled yet.
 bool input_pending();
 

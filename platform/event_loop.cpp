@@ -165,6 +165,13 @@ void reset_event_loop() { g_pending = {}; }
 }  // namespace detail
 
 void push_input(const InputEvent& event) { g_pending.input.push_back(event); }
+void push_pointer_move(const InputEvent& event) {
+  auto& input = g_pending.input;
+  if (!input.empty() && input.back().type == InputEvent::MouseMove)
+    input.back() = event;
+  else
+    input.push_back(event);
+}
 bool input_pending() { return !g_pending.input.empty(); }
 
 void schedule(int64_t at_ms, Form* owner, std::function<void()> fn, uint64_t* token) {

@@ -353,8 +353,9 @@ class TextBox : public Control {
   uint32_t back_color() const { return back_color_; }
   void set_back_color(uint32_t c);
   bool border = true;
-  void set_focus();        // makes it its window's focus
-  bool has_focus() const;  // it is its window's focus
+  int alignment = kAlignLeft;  // of each line of a multi-line box; a single line stays left
+  void set_focus();            // makes it its window's focus
+  bool has_focus() const;      // it is its window's focus
   // A press on the box gives it the focus and puts the caret at the character boundary nearest
   // the press, `x` pixels from its left edge.
   void place_caret(float x);

@@ -208,6 +208,7 @@ void TextBox::reset() {
   fore_color = rgb(0, 0, 0);
   back_color_ = rgb(255, 255, 255);
   border = true;
+  alignment = kAlignLeft;
 }
 
 void TextBox::set_back_color(uint32_t c) {
@@ -224,8 +225,13 @@ void TextBox::draw(Surface& target, const Rect& clip, int x, int y) const {
   }
   auto m = font_metrics(font);
   int ly = y + 2;
+  const bool aligned = multi_line && alignment != kAlignLeft;
   for (auto& l : wrap_text(font, shown_text, width() - 4, multi_line)) {
-    draw_text(target, clip, x + 2, ly, font, l, color_to_pixel(fore_color));
+    const int w = aligned ? text_width(font, l) : 0;
+    const int lx = !aligned                    ? x + 2
+                   : alignment == kAlignCenter ? x + (width() - w) / 2
+                                               : x + width() - 2 - w;
+    draw_text(target, clip, lx, ly, font, l, color_to_pixel(fore_color));
     ly += m.line_height;
     if (!multi_line) break;
   }

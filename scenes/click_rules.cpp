@@ -19,7 +19,6 @@
 #include "objects/animations.h"
 #include "objects/computer.h"
 #include "objects/inventory.h"
-#include "objects/later.h"
 #include "objects/pickups.h"
 #include "objects/tarot.h"
 #include "objects/use_object.h"

@@ -22,7 +22,6 @@
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "flow/chapters.h"
-#include "flow/later.h"
 #include "platform/app.h"
 #include "story/fades.h"
 #include "story/video.h"

@@ -397,7 +397,7 @@ class DesktopBackend : public Backend {
     pointer_known_ = true;
     pointer_x_ = x;
     pointer_y_ = y;
-    push_input({InputEvent::MouseMove, x, y, 0, shift, 0});
+    push_pointer_move({InputEvent::MouseMove, x, y, 0, shift, 0});
   }
 
   void update_pointer() {

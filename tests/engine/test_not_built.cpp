@@ -1,12 +1,11 @@
-// Routines still to come say when they are reached: once a run, on standard error and in the
-// list tests read.
+// A routine still to come says when it is reached: once a run, on standard error and in the list
+// tests read.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/not_built.h"
-#include "flow/later.h"
 
 namespace orv {
 namespace {
@@ -14,19 +13,19 @@ namespace {
 TEST(NotBuiltYet, EachRoutineIsNamedOnceARunInTheOrderReached) {
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  generique();
-  open_lastform();
-  generique();
+  not_built_yet("a_routine");
+  not_built_yet("another_routine");
+  not_built_yet("a_routine");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "not built yet: generique\nnot built yet: open_lastform\n");
-  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"generique", "open_lastform"}));
+            "not built yet: a_routine\nnot built yet: another_routine\n");
+  EXPECT_EQ(reached_unbuilt(), (std::vector<std::string>{"a_routine", "another_routine"}));
 
   // A new run in the same process names them again.
   clear_reached_unbuilt();
   ::testing::internal::CaptureStderr();
-  generique();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: generique\n");
-  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"generique"});
+  not_built_yet("a_routine");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not built yet: a_routine\n");
+  EXPECT_EQ(reached_unbuilt(), std::vector<std::string>{"a_routine"});
 }
 
 }  // namespace

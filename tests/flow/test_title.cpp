@@ -394,8 +394,10 @@ TEST_F(TitleMenu, QuitRestoresTheDisplayAndEnds) {
   const Events from_quit(
       std::find(events.begin(), events.end(), "sound " + q(kInstall + "sound\\beep.wav") + " 0"),
       events.end());
-  EXPECT_EQ(from_quit, (Events{"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game",
-                               "display 1024 768", "unload Introd", "end"}));
+  // The credits come first: without their video they close at once.
+  EXPECT_TRUE(testing::in_order(from_quit, {"sound " + q(kInstall + "sound\\beep.wav") + " 0",
+                                            "unload Game", "load Generique", "unload Generique",
+                                            "display 1024 768", "unload Introd", "end"}));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\Ngma\\";
 
 // The tests' own answers: bowls 0..5 show pictures 0..5; lights in their order of numbers.
-const PuzzleAnswers kTestAnswers = {{0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}};
+const PuzzleAnswers kTestAnswers = {
+    {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {80, 80, 80}, 0, 0,
+    {180, 600},         {1, 2, 3, 4, 5}};
 
 std::string q(const std::string& text) { return plat::trace::quote(text); }
 std::string sound(const std::string& name) {

@@ -415,6 +415,29 @@ TEST_F(DesktopTest, LetterboxedScreenMapsThePointerBack) {
   });
 }
 
+// The window system's pointer moves that arrive together are handled as one move, at the last
+// place; a press between them keeps them apart.
+TEST_F(DesktopTest, PointerMovesThatArriveTogetherAreHandledAsOne) {
+  std::vector<std::pair<int, int>> moves;
+  window.Panel.on_mouse_move = [&](int b, int, float x, float) {
+    moves.push_back({b, static_cast<int>(x)});
+  };
+  run_desktop(machine.root(), [&] {
+    window.show();
+    repaint();
+    ASSERT_NE(desktop::current_window(), nullptr);
+    for (int x : {200, 210, 220}) push_mouse(SDL_MOUSEMOTION, x, 200);
+    push_mouse(SDL_MOUSEBUTTONDOWN, 220, 200);
+    for (int x : {230, 240}) push_mouse(SDL_MOUSEMOTION, x, 200);
+    ASSERT_TRUE(loop_until([&] { return moves.size() >= 2; }, 2000));
+    loop_for(100);
+  });
+  window.Panel.on_mouse_move = nullptr;
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{0, 120}, {kLeftButton, 140}}));
+  ASSERT_EQ(window.clicks.size(), 1u);
+  EXPECT_EQ(window.clicks[0].x, 120);
+}
+
 TEST_F(DesktopTest, PointerPicturesBecomeCursors) {
   run_desktop(machine.root(), [&] {
     window.show();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -584,6 +585,53 @@ TEST(PlatformDrawing, TextIsDrawnInItsOwnColour) {
   }
 }
 
+// The lines of a multi-line text box stand at its left, in its middle or at its right by its
+// alignment; a single-line box keeps its text at the left.
+TEST(PlatformDrawing, AMultiLineTextBoxAlignsEachOfItsLines) {
+  class Boxes : public Form {
+   public:
+    Boxes() : Form("Boxes"), Box(*this, "Box") {}
+    void Form_Load() override {
+      Box.move(0, 0, 300, 60);
+      Box.border = false;
+      Box.font = {"Arial", 20, true};
+      Box.fore_color = rgb(0, 0, 0);
+      Box.set_text("I\r\nIII");
+      show();
+    }
+    TextBox Box;
+  } window;
+  // The leftmost and rightmost ink of the text's first line.
+  auto ink = [](const Surface& screen) {
+    int first = 300, last = -1;
+    for (int y = 0; y < 28; ++y)
+      for (int x = 0; x < 300; ++x)
+        if ((screen.row(y)[x] & 0xFFFFFF) < 0x808080) first = std::min(first, x), last = x;
+    return std::pair{first, last};
+  };
+  struct Case {
+    bool multi_line;
+    int alignment;
+    int from, to;  // where the first line's ink must lie
+  };
+  for (const Case& c : {Case{true, kAlignLeft, 0, 40}, Case{true, kAlignCenter, 130, 170},
+                        Case{true, kAlignRight, 260, 300}, Case{false, kAlignCenter, 0, 40}}) {
+    SCOPED_TRACE(std::to_string(c.alignment) + (c.multi_line ? " multi-line" : " single line"));
+    Machine machine;
+    std::pair<int, int> seen;
+    run_headless(machine, {"wait 0.1"}, [&] {
+      window.load();
+      window.Box.multi_line = c.multi_line;
+      window.Box.alignment = c.alignment;
+      repaint();
+      seen = ink(composed_screen());
+    });
+    EXPECT_GE(seen.first, c.from);
+    EXPECT_LE(seen.second, c.to);
+    EXPECT_LT(seen.first, seen.second);
+  }
+}
+
 // A shape drawn with the xor pen combines its colour with what lies below it, once per pixel
 // wherever its border lines meet; two such shapes over the same place leave no trace.
 TEST(PlatformDrawing, AnXorShapeCombinesItsColourWithThePixelsBelow) {
@@ -912,6 +960,28 @@ TEST(PlatformTimers, InputDuringABusyWaitIsKeptForLater) {
     if (!with_do_events) expected.insert(expected.end(), click.begin(), click.end());
     EXPECT_EQ(trace_notes(trace, true), expected);
   }
+}
+
+// Pointer moves that the side queues one after another wait as one, at the last place; a press
+// between them keeps the moves on either side apart.
+TEST(PlatformWindows, QueuedPointerMovesWaitAsOneUntilOtherInputComesBetween) {
+  Machine machine;
+  TestWindow w("W");
+  w.note_input = true;
+  Timer busy(w, "Busy");
+  busy.on_timer = [&] {
+    busy.set_enabled(false);
+    for (int x : {10, 20, 30}) push_pointer_move({InputEvent::MouseMove, x, 5, 0, 0, 0});
+    push_input({InputEvent::MouseDown, 30, 5, kRightButton, 0, 0});
+    for (int x : {40, 50}) push_pointer_move({InputEvent::MouseMove, x, 5, 0, 0, 0});
+    busy_wait_ms(100);
+  };
+  w.on_load = [&] {
+    w.show();
+    busy.set_interval(50);
+  };
+  const std::string trace = run_headless(machine, {"wait 0.5"}, [&] { w.load(); });
+  EXPECT_EQ(trace_notes(trace), (Notes{"W.Move 0 30,5", "W.Down 2 30,5", "W.Move 2 50,5"}));
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST_F(Videos, EachRowRunsItsFollowUpInOrderAndClearsItsFlag) {
        [&] { return w.playing_appearance; }},
       {8,
        [&] { w.playing_to_end = -1; },
-       {kEmptied, kClosed},
-       {"open_lastform"},
+       {kEmptied, kClosed, "load Lastform", "show Lastform"},
+       {},
        [&] { return w.playing_to_end; }},
       {9,
        [&] {
@@ -430,7 +430,9 @@ TEST_F(Videos, TheThirdEnigmaLoopsUntilThePlayerActsThenItsSecondVideoPlays) {
   const auto second = std::find(lines.begin(), lines.end(), hand_over()[0]);
   EXPECT_EQ(std::find(second, std::find(second, lines.end(), "video MCIWnd2 Play"), "midi Stop"),
             std::find(second, lines.end(), "video MCIWnd2 Play"));
-  EXPECT_TRUE(in_order(reached_unbuilt(), {"init_eni3"}));
+  EXPECT_TRUE(
+      in_order(lines, {"video MCIWnd2 stopped", "load Ngma", "show Ngma modal", "unload Ngma",
+                       "video MCIWnd1 file " + quoted(kInstall + "video\\enigma.avi")}));
   EXPECT_EQ(game().playing_enigma, 0);
   EXPECT_EQ(game().Savepic.mouse_icon(), game().Savepic_cur.picture());
 }
