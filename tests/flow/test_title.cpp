@@ -387,17 +387,41 @@ TEST_F(TitleMenu, EscapeKeepsItsThreeRules) {
   EXPECT_EQ(g.game_status, 2);
 }
 
-// Quit leaves the game, gives the screen back its width and ends the program.
-TEST_F(TitleMenu, QuitRestoresTheDisplayAndEnds) {
-  const Events events = run(true, [] { g.saved_screen_width = 1024; },
-                            {"move 400 530", "click 400 530", "print game_status"});
-  const Events from_quit(
-      std::find(events.begin(), events.end(), "sound " + q(kInstall + "sound\\beep.wav") + " 0"),
-      events.end());
-  // The credits come first: without their video they close at once.
-  EXPECT_TRUE(testing::in_order(from_quit, {"sound " + q(kInstall + "sound\\beep.wav") + " 0",
-                                            "unload Game", "load Generique", "unload Generique",
-                                            "display 1024 768", "unload Introd", "end"}));
+// Quit leaves the game and shows the credits until their video stops (at once without one), then
+// gives the screen back its width and ends the program.
+TEST_F(TitleMenu, QuitShowsTheCreditsRestoresTheDisplayAndEnds) {
+  for (int seconds : {0, 50}) {
+    SCOPED_TRACE(seconds);
+    const std::string video = kInstall + "video\\demo.avi";
+    if (seconds > 0)
+      machine.write(video, plat::make_avi(8, 8, 1,
+                                          std::vector<std::vector<uint32_t>>(
+                                              static_cast<size_t>(seconds),
+                                              std::vector<uint32_t>(64, 0xFF808080)),
+                                          false));
+    else
+      std::filesystem::remove(machine.host(video));
+    const std::string trace = testing::run_headless(
+        machine, {"move 400 530", "click 400 530", "wait 60"}, [] {
+          testing::open_title(true);
+          g.saved_screen_width = 1024;
+        });
+    const Events all = testing::trace_events(trace);
+    const Events from_quit(
+        std::find(all.begin(), all.end(), "sound " + q(kInstall + "sound\\beep.wav") + " 0"),
+        all.end());
+    EXPECT_TRUE(testing::in_order(
+        from_quit, {"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game",
+                    "load Generique", "video MCIWnd1 stopped", "unload Generique",
+                    "display 1024 768", "unload Introd", "end"}));
+    // The program ends when the video stops.
+    auto time_of = [&](const std::string& event) {
+      const size_t at = trace.find(" " + event + "\n");
+      const size_t line = trace.rfind('\n', at);
+      return std::stoll(trace.substr(line == std::string::npos ? 0 : line + 1));
+    };
+    EXPECT_NEAR(time_of("end") - time_of("load Generique"), seconds * 1000, 1000);
+  }
 }
 
 }  // namespace
