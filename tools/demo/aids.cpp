@@ -147,6 +147,7 @@ orv::GameState in_the_enigma_room() {
   s.scene_names[2] = "SALLED";
   s.prologue_done = -1;
   s.enigma_stage = 4;
+  s.current_enigma = 4;  // the room's device starts the fourth enigma
   return s;
 }
 

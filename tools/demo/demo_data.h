@@ -32,6 +32,11 @@ std::vector<uint8_t> letter_cursor(const std::string& letter, uint32_t color, in
 // An arrow cursor file with its tip as the hot spot.
 std::vector<uint8_t> arrow_cursor();
 
+// Frames of a labelled video: its name, a second line, and a bar that fills as it plays.
+std::vector<std::vector<uint32_t>> labelled_frames(int w, int h, int count, uint32_t top,
+                                                   uint32_t bottom, const std::string& name,
+                                                   const std::string& line);
+
 // The machine folder the demo is written into.
 using Machine = plat::MachineFolder;
 
@@ -86,6 +91,14 @@ std::vector<DemoSlot> moment_slots();
 std::vector<DemoSlot> ending_slots();
 std::vector<DemoSlot> demo_slots();  // all of them
 void write_slot(const Machine& m, const DemoSlot& s);
+// Start points that no slot holds, each a game that `orv_make_demo --start NAME ROOT` puts in a
+// written demo folder as its ready start.
+struct DemoStart {
+  std::string name;
+  std::string what;  // for the usage
+  orv::GameState game;
+};
+std::vector<DemoStart> demo_starts();
 
 // Seeds of the fuzz targets, one folder per target under `dir`, from the demo machine written
 // at `machine_root` (--seeds).

@@ -92,9 +92,11 @@ const std::vector<Scene>& scenes() {
        0xFF28445A, 0xFF14222C},
       {"maison", "MAISON19", "+", "0", "MAISON12", "0",
        {{240, 120, 400, 400, "MAISON08", "pas.wav"}}, 0xFF5A2844, 0xFF2C1422},
-      // The fourth enigma room, where the fire burns, and the door room before it (slot 2).
+      // The fourth enigma room, where the fire burns, and the door room before it (slot 2): zone 1
+      // starts the enigma, zone 2 walks out.
       {"labo", "ENIGMA4", "+", "0", "SALLED", "0",
-       {{240, 120, 400, 400, "SALLED", "pas.wav"}}, 0xFF301810, 0xFF180C08},
+       {{240, 120, 400, 400, "ENIGMA4", "0"}, {20, 300, 150, 470, "SALLED", "pas.wav"}},
+       0xFF301810, 0xFF180C08},
       {"labo", "SALLED", "+", "0", "ENIGMA4", "0",
        {{240, 120, 400, 400, "ENIGMA4", "pas.wav"}}, 0xFF302838, 0xFF18141C},
       // The castle's way out (slot 4, before the screen of chapter 4).

@@ -20,6 +20,7 @@ constexpr int kDemoVersion = 3;
 
 constexpr const char* kUsage =
     "usage: orv_make_demo [--ready] [--world] ROOT [GAME_PROGRAM LAUNCHER_PROGRAM]\n"
+    "       orv_make_demo --start NAME ROOT\n"
     "       orv_make_demo --census\n"
     "       orv_make_demo --seeds DIR\n"
     "       orv_make_demo --version | --help\n"
@@ -29,7 +30,16 @@ constexpr const char* kUsage =
     "--world writes the whole story in miniature: every place and every scene the game's\n"
     "tables name, linked along the story's path (tools/demo/world_links.cpp); --census lists\n"
     "those scenes with their places and the tables that name them.\n"
+    "--start makes the game in a demo folder already written resume at the start point NAME:\n";
+constexpr const char* kUsageEnd =
     "--seeds writes the fuzz targets' seed inputs into DIR, one folder per target.\n";
+
+void print_usage(FILE* to) {
+  std::fputs(kUsage, to);
+  for (const demo::DemoStart& s : demo::demo_starts())
+    std::fprintf(to, "    %-8s %s\n", s.name.c_str(), s.what.c_str());
+  std::fputs(kUsageEnd, to);
+}
 
 void write_machine(const std::string& root, const std::string& game, const std::string& launcher,
                    bool ready, bool world = false) {
@@ -44,12 +54,12 @@ void write_machine(const std::string& root, const std::string& game, const std::
 
 int main(int argc, char** argv) {
   bool ready = false, world = false;
-  std::string seeds;
+  std::string seeds, start;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
+      print_usage(stdout);
       return 0;
     }
     if (a == "--version") {
@@ -72,8 +82,11 @@ int main(int argc, char** argv) {
       world = true;
     } else if (a == "--seeds" && i + 1 < argc) {
       seeds = argv[++i];
+    } else if (a == "--start" && i + 1 < argc) {
+      start = argv[++i];
     } else if (a.starts_with("-")) {
-      std::fprintf(stderr, "orv_make_demo: unknown option %s\n%s", a.c_str(), kUsage);
+      std::fprintf(stderr, "orv_make_demo: unknown option %s\n", a.c_str());
+      print_usage(stderr);
       return 2;
     } else {
       args.push_back(a);
@@ -81,7 +94,7 @@ int main(int argc, char** argv) {
   }
   if (!seeds.empty()) {
     if (!args.empty()) {
-      std::fputs(kUsage, stderr);
+      print_usage(stderr);
       return 2;
     }
     const std::string root = seeds + "/machine";
@@ -92,8 +105,27 @@ int main(int argc, char** argv) {
     std::printf("fuzz seeds written to %s\n", seeds.c_str());
     return 0;
   }
+  if (!start.empty()) {
+    if (args.size() != 1 || ready || world) {
+      print_usage(stderr);
+      return 2;
+    }
+    for (const demo::DemoStart& s : demo::demo_starts()) {
+      if (s.name != start) continue;
+      if (!fs::exists(fs::path(args[0]) / "demo-version")) {
+        std::fprintf(stderr, "orv_make_demo: %s holds no demo; write it first\n", args[0].c_str());
+        return 1;
+      }
+      demo::write_ready_start(demo::Machine(args[0]), s.game);
+      std::printf("the game in %s resumes at %s\n", args[0].c_str(), s.what.c_str());
+      return 0;
+    }
+    std::fprintf(stderr, "orv_make_demo: no start point %s\n", start.c_str());
+    print_usage(stderr);
+    return 2;
+  }
   if (args.empty() || args.size() > 3) {
-    std::fputs(kUsage, stderr);
+    print_usage(stderr);
     return 2;
   }
   std::string game = args.size() > 1 ? fs::absolute(args[1]).string() : std::string();

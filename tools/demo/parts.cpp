@@ -20,13 +20,14 @@ void write_moments(const Machine&, const std::string&, const std::string&);
 void write_tarot(const Machine&, const std::string&, const std::string&);
 void write_computer(const Machine&, const std::string&, const std::string&);
 void write_conversations(const Machine&, const std::string&, const std::string&);
+void write_finale(const Machine&, const std::string&, const std::string&);
 
 const std::vector<Part>& parts() {
   static const std::vector<Part> all = {
-      write_foundation, write_voices,       write_play_screen, write_aids,     write_cursors,
-      write_title,      write_inventory,    write_videos,      write_chapters, write_endings,
-      write_enigmas,    write_travel,       write_click_rules, write_moments,  write_tarot,
-      write_computer,   write_conversations};
+      write_foundation, write_voices,        write_play_screen, write_aids,     write_cursors,
+      write_title,      write_inventory,     write_videos,      write_chapters, write_endings,
+      write_enigmas,    write_travel,        write_click_rules, write_moments,  write_tarot,
+      write_computer,   write_conversations, write_finale};
   return all;
 }
 

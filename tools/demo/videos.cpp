@@ -60,7 +60,12 @@ const Placeholder kPlaceholders[] = {
     {"enleve.avi", 0xFF601030, 0xFF200410, false},
     {"carH.avi", 0xFF505020, 0xFF181808, false},
     {"carF.avi", 0xFF505020, 0xFF181808, false},
+    // The title window's ending videos.
+    {"end.avi", 0xFF506080, 0xFF182030, true},
+    {"bad_end.avi", 0xFF602020, 0xFF200808, true},
 };
+
+}  // namespace
 
 // Frames of a labelled video: its name, a second line, and a bar that fills as it plays.
 std::vector<std::vector<uint32_t>> labelled_frames(int w, int h, int count, uint32_t top,
@@ -78,8 +83,6 @@ std::vector<std::vector<uint32_t>> labelled_frames(int w, int h, int count, uint
   }
   return frames;
 }
-
-}  // namespace
 
 void write_videos(const Machine& m, const std::string&, const std::string&) {
   // The opening: five seconds in the laboratory, with its sound; the ambience loops under it.
