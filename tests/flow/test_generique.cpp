@@ -163,12 +163,10 @@ TEST_F(Credits, TheBlocksFollowOneAnotherOnTheirTimes) {
   EXPECT_EQ(w.Label1.left(), 179);
   EXPECT_EQ(w.Label1.top(), 520);
   EXPECT_EQ(w.Label1.caption(), credits_thanks());
-  EXPECT_TRUE(testing::in_order(testing::trace_events(trace),
-                                {"load Generique", "video MCIWnd1 file " +
-                                                       plat::trace::quote(
-                                                           kInstall + "video\\demo.avi"),
-                                 "video MCIWnd1 Play", "show Generique modal",
-                                 "unload Generique"}));
+  EXPECT_TRUE(testing::in_order(
+      testing::trace_events(trace),
+      {"load Generique", "video MCIWnd1 file " + plat::trace::quote(kInstall + "video\\demo.avi"),
+       "video MCIWnd1 Play", "show Generique modal", "unload Generique"}));
 }
 
 // Typing into a block, after a press gave it the keys, changes nothing: the window sees Esc

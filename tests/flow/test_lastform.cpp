@@ -32,9 +32,9 @@ using Events = std::vector<std::string>;
 const std::string kForms = kInstall + "forms\\Lastform\\";
 
 // The tests' own potion: goblets 2, 5, 1, 3, 4.
-const PuzzleAnswers kTestAnswers = {{0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0},
-                                    {80, 80, 80},       0,                0,
-                                    {180, 600},         {2, 5, 1, 3, 4}};
+const PuzzleAnswers kTestAnswers = {
+    {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {80, 80, 80}, 0, 0,
+    {180, 600},         {2, 5, 1, 3, 4}};
 
 // Screen points: the pots, the goblets' zones (the row lies at (0, 281)), the glass, the
 // chalice, and a point of the row outside every zone.
@@ -137,11 +137,10 @@ TEST_F(FinalPuzzle, TheOrderOfThePoursDecidesTheEnding) {
     const std::string trace = play(script);
     const Events e = testing::trace_events(trace);
     const std::string video = c.good ? "end.avi" : "bad_end.avi";
-    EXPECT_TRUE(in_order(e, {"load Lastform", pointer("VP_Cur"), sound("vers.wav", 3),
-                             "unload Game", "load Introd",
-                             "video MCIWnd1 file " + quoted(kInstall + "video\\" + video),
-                             "unload Lastform",
-                             std::string("state game_status ") + (c.good ? "2" : "3")}))
+    EXPECT_TRUE(
+        in_order(e, {"load Lastform", pointer("VP_Cur"), sound("vers.wav", 3), "unload Game",
+                     "load Introd", "video MCIWnd1 file " + quoted(kInstall + "video\\" + video),
+                     "unload Lastform", std::string("state game_status ") + (c.good ? "2" : "3")}))
         << testing::joined(e);
     const int64_t decided = time_of(trace, sound("vers.wav", 3), true);
     EXPECT_EQ(time_of(trace, "unload Game") - decided, c.good ? 1000 : 0);
@@ -159,11 +158,10 @@ TEST_F(FinalPuzzle, EachGobletHasItsZoneOfTheRow) {
     float x, y;
     int goblet;
   };
-  const Case cases[] = {{9, 150, 0},    {10, 150, 1},   {90, 220, 1},  {90.9f, 220.9f, 1},
-                        {91, 150, 0},   {50, 119, 0},   {100, 130, 2}, {160, 200, 2},
-                        {170, 50, 3},   {260, 160, 3},  {275, 100, 0}, {290, 40, 4},
-                        {370, 130, 4},  {390, 100, 5},  {430, 160, 5}, {431, 160, 0},
-                        {200, 210, 0}};
+  const Case cases[] = {
+      {9, 150, 0},   {10, 150, 1},  {90, 220, 1},  {90.9f, 220.9f, 1}, {91, 150, 0},  {50, 119, 0},
+      {100, 130, 2}, {160, 200, 2}, {170, 50, 3},  {260, 160, 3},      {275, 100, 0}, {290, 40, 4},
+      {370, 130, 4}, {390, 100, 5}, {430, 160, 5}, {431, 160, 0},      {200, 210, 0}};
   for (const Case& c : cases) EXPECT_EQ(goblet_at(c.x, c.y), c.goblet) << c.x << "," << c.y;
 }
 
@@ -174,8 +172,8 @@ TEST_F(FinalPuzzle, ThePowderIsDroppedWhereverTheRowIsClicked) {
   const std::string powder_sound = sound("poudre.wav", 2);
   Events e = testing::trace_events(play({"wait 0.5", pot(3), kRowOutside, pot(1), goblet(4)}));
   EXPECT_EQ(std::count(e.begin(), e.end(), powder_sound), 1);
-  EXPECT_TRUE(in_order(e, {pointer("Pot_Cur_3"), pointer("Pot_Cur_1"), powder_sound,
-                           pointer("Hand_Cur")}));
+  EXPECT_TRUE(
+      in_order(e, {pointer("Pot_Cur_3"), pointer("Pot_Cur_1"), powder_sound, pointer("Hand_Cur")}));
   EXPECT_EQ(lastform().held_pot, 0);
   EXPECT_EQ(lastform().pots_used, 2);
 
@@ -183,10 +181,9 @@ TEST_F(FinalPuzzle, ThePowderIsDroppedWhereverTheRowIsClicked) {
   script.push_back(goblet(3));
   script.push_back(goblet(3));
   e = testing::trace_events(play(script));
-  EXPECT_TRUE(in_order(e, {pointer("Gob_Cur_3"), "picture Lastform.Gob_Ima " +
-                                                     quoted(kForms + "Gb_3.bmp"),
-                           pointer("Hand_Cur"),
-                           "picture Lastform.Gob_Ima " + quoted(kForms + "Gb_0.bmp")}));
+  EXPECT_TRUE(in_order(
+      e, {pointer("Gob_Cur_3"), "picture Lastform.Gob_Ima " + quoted(kForms + "Gb_3.bmp"),
+          pointer("Hand_Cur"), "picture Lastform.Gob_Ima " + quoted(kForms + "Gb_0.bmp")}));
   const Lastform& w = lastform();
   EXPECT_EQ(w.pots_used, 6);
   EXPECT_EQ(w.held_goblet, 0);

@@ -401,8 +401,8 @@ TEST_F(TitleMenu, QuitShowsTheCreditsRestoresTheDisplayAndEnds) {
                                           false));
     else
       std::filesystem::remove(machine.host(video));
-    const std::string trace = testing::run_headless(
-        machine, {"move 400 530", "click 400 530", "wait 60"}, [] {
+    const std::string trace =
+        testing::run_headless(machine, {"move 400 530", "click 400 530", "wait 60"}, [] {
           testing::open_title(true);
           g.saved_screen_width = 1024;
         });
@@ -411,9 +411,9 @@ TEST_F(TitleMenu, QuitShowsTheCreditsRestoresTheDisplayAndEnds) {
         std::find(all.begin(), all.end(), "sound " + q(kInstall + "sound\\beep.wav") + " 0"),
         all.end());
     EXPECT_TRUE(testing::in_order(
-        from_quit, {"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game",
-                    "load Generique", "video MCIWnd1 stopped", "unload Generique",
-                    "display 1024 768", "unload Introd", "end"}));
+        from_quit,
+        {"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game", "load Generique",
+         "video MCIWnd1 stopped", "unload Generique", "display 1024 768", "unload Introd", "end"}));
     // The program ends when the video stops.
     auto time_of = [&](const std::string& event) {
       const size_t at = trace.find(" " + event + "\n");

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/state.h"
@@ -1088,6 +1090,117 @@ TEST(Walk, TheLaboratoryAnnouncesOrvandesseAndTheOpeningConversationBegins) {
        "sound " + install("sound\\orv.wav") + " 1", "sound " + install("sound\\_who.wav") + " 2",
        "sound " + install("sound\\orv0.wav") + " 1", "state dialog_node 3"}))
       << text;
+}
+
+// The fourth enigma: slot 2's room starts it from its device, and the wall's clues solve it:
+// each lever to its mark (the middle one up and back), the needle, the ball and the slider.
+TEST_F(DemoSlots, TheFourthRoomsCluesSolveTheFourthEnigma) {
+  const PuzzleAnswers& answers = puzzle_answers();
+  std::vector<std::string> script = {"wait 3", "move 320 231", "click 320 231", "wait 4"};
+  constexpr int kLeverX[] = {245, 375, 505};
+  for (int k = 0; k < 3; ++k) {
+    int top = 240;
+    auto press = [&](int v, int step) {
+      script.push_back("click " + std::to_string(kLeverX[k]) + " " + std::to_string(top + v));
+      top += step;
+    };
+    if (answers.levers[k] == 240) press(20, -80), press(130, 80);
+    while (top > answers.levers[k]) press(20, -80);
+    while (top < answers.levers[k]) press(130, 80);
+  }
+  for (int n = 0; n <= answers.compass; ++n) script.push_back("click 110 175");
+  for (int n = 0; n <= answers.ball; ++n) script.push_back("click 670 175");
+  const std::string knob = std::to_string(answers.slider.up_to + 16) + " 530";
+  for (const std::string& line :
+       {std::string("down 400 530"), "move " + knob, "up " + knob, std::string("click 690 450"),
+        std::string("wait 3"), std::string("print enigma_solved"), std::string("click 400 590"),
+        std::string("wait 2"), std::string("print pentacle_pieces")})
+    script.push_back(line);
+  demo::write_ready_start(machine, GameState{});
+  machine.write("C:\\ORVANDESSE\\SAVE\\TempSave", machine.read("C:\\ORVANDESSE\\SAVE\\savegame2"));
+  std::string text, output;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  EXPECT_TRUE(testing::in_order(
+      events,
+      {"video MCIWnd1 file " + install("video\\NGM4.avi"), "load Ngma",
+       "sound " + install("sound\\tir_chaine.wav") + " 1",
+       "sound " + install("sound\\openpyx.wav") + " 1", "state enigma_solved -1", "unload Ngma",
+       "picture Game.Plan(1) " + plat::trace::quote("D:\\ozmire\\labo\\ENIGMA4.bit"),
+       "state pentacle_pieces 4"}))
+      << text;
+}
+
+// The third enigma has no slot: the generator's start point puts the player at its door, which
+// opens at this stage; the enigma's video loops until the player presses on it, the second video
+// opens the window, the wall's tablet solves it, and the door closes again.
+TEST_F(DemoSlots, TheThirdDoorLeadsToTheThirdEnigmaWhoseTabletSolvesIt) {
+  std::string output;
+  EXPECT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--start", "nowhere", machine.root()}, &output),
+            2);
+  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--start", "enigme3", machine.root()}, &output), 0)
+      << output;
+  std::vector<std::string> script = {"wait 3", "move 320 231",  "click 320 231",
+                                     "wait 6", "click 300 200", "wait 6"};
+  constexpr int kColumnY[] = {85, 185, 305, 415, 525};
+  for (int k = 0; k <= 4; ++k)
+    for (int n = 0; n < puzzle_answers().columns[k]; ++n)
+      script.push_back("click 425 " + std::to_string(kColumnY[k]));
+  for (const char* line :
+       {"click 195 255", "wait 3", "print enigma_solved", "click 400 590", "wait 3"})
+    script.push_back(line);
+  std::string text;
+  const std::vector<std::string> events = replay(machine, script, text, output);
+  EXPECT_TRUE(testing::in_order(
+      events,
+      {"picture Game.Plan(1) " + install("SALLEX0.bit"),
+       "video MCIWnd1 file " + install("video\\NGM3.avi"), "video MCIWnd1 stopped",
+       "video MCIWnd1 Play", "video MCIWnd2 file " + install("video\\3NGM.avi"),
+       "video MCIWnd2 stopped", "load Ngma", "sound " + install("sound\\3destroy.wav") + " 1",
+       "state enigma_solved -1", "unload Ngma", "picture Game.Plan(1) " + install("SALLEX0.bit"),
+       "picture Game.Plan(1) " + plat::trace::quote("D:\\ozmire\\labo\\SALLEX.bit")}))
+      << text;
+}
+
+// The generator's start point "ozmire" stands at the table of the information centre: a click
+// there plays the final approach and opens the potion. Poured in the order of Saint Hermon's
+// epitaph it gives the good ending, in another the bad one; the title's quit then shows the
+// credits, which Esc closes, and the program ends.
+TEST_F(DemoSlots, TheFinalPuzzleEndsWellInTheEpitaphsOrderThenTheCreditsEndTheProgram) {
+  constexpr int kPotX[] = {0, 530, 467, 595, 669, 745};
+  constexpr int kPotY[] = {0, 407, 382, 426, 425, 429};
+  constexpr int kGobletX[] = {0, 50, 130, 215, 330, 410};
+  constexpr int kGobletY[] = {0, 451, 446, 386, 366, 411};
+  auto at = [](int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); };
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "the epitaph's order" : "another order");
+    std::vector<std::string> script = {"wait 3", "move 320 231", "click 320 231", "wait 4"};
+    for (int k = 1; k <= 5; ++k)
+      script.push_back(at(kPotX[k], kPotY[k])), script.push_back(at(kGobletX[k], kGobletY[k]));
+    std::array<int16_t, 5> order = puzzle_answers().potion;
+    if (!right) std::swap(order[0], order[1]);
+    for (int16_t k : order)
+      for (const std::string& line :
+           {at(kGobletX[k], kGobletY[k]), at(400, 230), std::string("wait 1")})
+        script.push_back(line);
+    for (const std::string& line :
+         {at(545, 312), std::string("wait 0.5"), at(400, 230), std::string("wait 1"),
+          std::string("print game_status"), std::string("wait 3"), std::string("move 400 530"),
+          at(400, 530), std::string("wait 5"), std::string("key Esc"), std::string("wait 1")})
+      script.push_back(line);
+    std::string text, output;
+    ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--start", "ozmire", machine.root()}, &output),
+              0)
+        << output;
+    const std::vector<std::string> events = replay(machine, script, text, output);
+    EXPECT_TRUE(testing::in_order(
+        events,
+        {"video MCIWnd1 file " + install("video\\N5enter.avi"), "load Lastform", "unload Game",
+         "video MCIWnd1 file " + install(right ? "video\\end.avi" : "video\\bad_end.avi"),
+         "unload Lastform", right ? "state game_status 2" : "state game_status 3", "load Generique",
+         "video MCIWnd1 file " + install("video\\demo.avi"), "unload Generique", "unload Introd",
+         "end"}))
+        << text;
+  }
 }
 
 }  // namespace
