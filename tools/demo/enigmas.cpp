@@ -117,7 +117,6 @@ Canvas glow(int w, int h, uint32_t color, const std::string& label) {
 // A column's face in each state: state 0 is the one the wall shows.
 constexpr Sign kFaces[] = {
     {0xFF909090, "I"}, {0xFFE05040, "II"}, {0xFF50C050, "III"}, {0xFF5080E0, "IV"}};
-constexpr int kColumnTops[] = {40, 140, 260, 370, 480};
 constexpr int kColumnPictureTops[] = {30, 150, 256, 365, 477};
 
 Canvas column_face(int state) {
