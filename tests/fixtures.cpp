@@ -66,6 +66,21 @@ std::vector<std::string> trace_events(const std::string& trace_text) {
   return out;
 }
 
+int64_t trace_time(const std::string& trace_text, const std::string& event, int64_t from,
+                   bool last) {
+  int64_t found = -1;
+  std::istringstream in(trace_text);
+  for (std::string line; std::getline(in, line);) {
+    const size_t sp = line.find(' ');
+    if (sp == std::string::npos || line.compare(sp + 1, std::string::npos, event) != 0) continue;
+    const int64_t t = std::stoll(line.substr(0, sp));
+    if (t < from) continue;
+    found = t;
+    if (!last) break;
+  }
+  return found;
+}
+
 std::string read_host_file(const std::string& host_path) {
   std::ifstream in(host_path, std::ios::binary);
   std::ostringstream ss;

@@ -27,6 +27,10 @@ int run_program(const std::string& program, const std::vector<std::string>& args
 
 // Lines of a trace file, without the time field ("load Demo", "sound \"...\" 1").
 std::vector<std::string> trace_events(const std::string& trace_text);
+// When `event` happens in a trace, on the program's clock: the first time at `from` ms or later,
+// or with `last` the last time; -1 when it does not happen.
+int64_t trace_time(const std::string& trace_text, const std::string& event, int64_t from = 0,
+                   bool last = false);
 std::string read_host_file(const std::string& host_path);
 // A temporary host file path (removed at exit).
 std::string temp_path(const std::string& name);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,19 +64,6 @@ std::vector<std::string> pours(const std::vector<int>& order) {
   std::vector<std::string> s;
   for (int k : order) s.push_back(goblet(k)), s.push_back(kChalice), s.push_back("wait 1");
   return s;
-}
-
-// When `event` first happens in the trace, in ms; the last time when `last` is set.
-int64_t time_of(const std::string& trace, const std::string& event, bool last = false) {
-  int64_t found = -1;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const size_t space = line.find(' ');
-    if (space == std::string::npos || line.substr(space + 1) != event) continue;
-    found = std::stoll(line.substr(0, space));
-    if (!last) break;
-  }
-  return found;
 }
 
 class FinalPuzzle : public testing::PlayScreenTest {
@@ -142,8 +128,8 @@ TEST_F(FinalPuzzle, TheOrderOfThePoursDecidesTheEnding) {
                      "load Introd", "video MCIWnd1 file " + quoted(kInstall + "video\\" + video),
                      "unload Lastform", std::string("state game_status ") + (c.good ? "2" : "3")}))
         << testing::joined(e);
-    const int64_t decided = time_of(trace, sound("vers.wav", 3), true);
-    EXPECT_EQ(time_of(trace, "unload Game") - decided, c.good ? 1000 : 0);
+    const int64_t decided = testing::trace_time(trace, sound("vers.wav", 3), 0, true);
+    EXPECT_EQ(testing::trace_time(trace, "unload Game") - decided, c.good ? 1000 : 0);
     EXPECT_EQ(std::count(e.begin(), e.end(), "unload Game"), 1);
     const Lastform& w = lastform();
     for (size_t i = 0; i < 5; ++i)

@@ -415,12 +415,8 @@ TEST_F(TitleMenu, QuitShowsTheCreditsRestoresTheDisplayAndEnds) {
         {"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game", "load Generique",
          "video MCIWnd1 stopped", "unload Generique", "display 1024 768", "unload Introd", "end"}));
     // The program ends when the video stops.
-    auto time_of = [&](const std::string& event) {
-      const size_t at = trace.find(" " + event + "\n");
-      const size_t line = trace.rfind('\n', at);
-      return std::stoll(trace.substr(line == std::string::npos ? 0 : line + 1));
-    };
-    EXPECT_NEAR(time_of("end") - time_of("load Generique"), seconds * 1000, 1000);
+    EXPECT_NEAR(testing::trace_time(trace, "end") - testing::trace_time(trace, "load Generique"),
+                seconds * 1000, 1000);
   }
 }
 

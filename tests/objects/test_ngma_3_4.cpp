@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/state.h"
@@ -57,31 +55,10 @@ const std::string kCompass = click(110, 175);
 const std::string kBall = click(670, 175);
 const std::string kChain = click(690, 450);
 
-plat::ImageData solid(int w, int h, uint32_t color) {
-  plat::ImageData img;
-  img.width = w;
-  img.height = h;
-  img.pixels.assign(static_cast<size_t>(w) * h, color);
-  return img;
-}
-
-// The trace's events with their times in ms.
-std::vector<std::pair<int64_t, std::string>> timed(const std::string& trace) {
-  std::vector<std::pair<int64_t, std::string>> out;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const size_t space = line.find(' ');
-    if (space == std::string::npos) continue;
-    out.push_back({std::stoll(line.substr(0, space)), line.substr(space + 1)});
-  }
-  return out;
-}
-// The time of the first `event` at `from` ms or later.
 int64_t time_of(const std::string& trace, const std::string& event, int64_t from = 0) {
-  for (const auto& [t, e] : timed(trace))
-    if (e == event && t >= from) return t;
-  ADD_FAILURE() << "no " << event;
-  return -1;
+  const int64_t t = testing::trace_time(trace, event, from);
+  EXPECT_GE(t, 0) << "no " << event;
+  return t;
 }
 
 class LateEnigmas : public ::testing::Test {
@@ -89,7 +66,7 @@ class LateEnigmas : public ::testing::Test {
   void SetUp() override {
     machine.add_drive('D');
     auto write = [&](const std::string& name, int w, int h, uint32_t color) {
-      machine.write(kForms + name + ".bmp", plat::encode_bmp(solid(w, h, color)));
+      machine.write(kForms + name + ".bmp", plat::solid_bmp(w, h, color));
     };
     for (int c = 0; c <= 4; ++c)
       for (int s = 0; s <= 3; ++s)
@@ -103,12 +80,13 @@ class LateEnigmas : public ::testing::Test {
         write(std::string(store) + "_" + std::to_string(i), 60, 60, 0xFF400000 + i);
     write("Chaine", 40, 160, 0xFF500000);
     write("Roubcur", 32, 32, 0xFF600000);
+    plat::ImageData white;
+    white.width = white.height = 32;
+    white.pixels.assign(32 * 32, 0xFFFFFFFF);
     for (const char* pointer : {"Image3", "Picture1.MouseIcon"})
-      machine.write(kForms + pointer + ".cur",
-                    plat::encode_cursor(solid(32, 32, 0xFFFFFFFF), true, 16, 16));
+      machine.write(kForms + pointer + ".cur", plat::encode_cursor(white, true, 16, 16));
     for (const char* bg : {"3ngm", "ngm3", "ngm4"})
-      machine.write(std::string("D:\\OZMIRE\\labo\\") + bg,
-                    plat::encode_bmp(solid(800, 600, 0xFF000100)));
+      machine.write(std::string("D:\\OZMIRE\\labo\\") + bg, plat::solid_bmp(800, 600, 0xFF000100));
     machine.write(kInstall + "sound\\odeharp.mid", plat::make_midi({60, 64, 67}, 100));
     ngma().answers = &kTestAnswers;
   }
@@ -182,10 +160,7 @@ TEST_F(LateEnigmas, TheTriangleOpensForTheRightColumnsOnly) {
   const int64_t opening = time_of(trace, stored("Valid_ima", "N3val_2"));
   EXPECT_EQ(time_of(trace, stored("Valid_ima", "N3val_5")) - opening, 1125);
   // The click after the triangle is handled when the opening is over, 7.5 quarter seconds on.
-  int64_t after = -1;
-  for (const auto& [t, ev] : timed(trace))
-    if (ev == sound("3rot.wav")) after = t;
-  EXPECT_EQ(after - opening, 1875);
+  EXPECT_EQ(testing::trace_time(trace, sound("3rot.wav"), 0, true) - opening, 1875);
 
   std::vector<std::string> wrong = columns_to(kTestAnswers.columns);
   wrong.push_back(column(4));
