@@ -426,14 +426,19 @@ TEST_F(DesktopTest, PointerMovesThatArriveTogetherAreHandledAsOne) {
     window.show();
     repaint();
     ASSERT_NE(desktop::current_window(), nullptr);
+    // The release ends the run of moves: a move the window system itself sends later (the real
+    // pointer's) is a move of its own.
     for (int x : {200, 210, 220}) push_mouse(SDL_MOUSEMOTION, x, 200);
     push_mouse(SDL_MOUSEBUTTONDOWN, 220, 200);
     for (int x : {230, 240}) push_mouse(SDL_MOUSEMOTION, x, 200);
+    push_mouse(SDL_MOUSEBUTTONUP, 240, 200);
     ASSERT_TRUE(loop_until([&] { return moves.size() >= 2; }, 2000));
     loop_for(100);
   });
   window.Panel.on_mouse_move = nullptr;
-  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{0, 120}, {kLeftButton, 140}}));
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_EQ(moves[0], std::make_pair(0, 120));
+  EXPECT_EQ(moves[1], std::make_pair(static_cast<int>(kLeftButton), 140));
   ASSERT_EQ(window.clicks.size(), 1u);
   EXPECT_EQ(window.clicks[0].x, 120);
 }
