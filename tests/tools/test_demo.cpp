@@ -1161,6 +1161,21 @@ TEST_F(DemoSlots, TheThirdDoorLeadsToTheThirdEnigmaWhoseTabletSolvesIt) {
       << text;
 }
 
+// The start point "carnet" is the ready start with Saint Hermon's epitaph read: the notebook
+// opens from the icon bar with its line.
+TEST_F(DemoSlots, TheNotebooksStartHasReadSaintHermonsEpitaph) {
+  std::string output, text;
+  ASSERT_EQ(testing::run_program(ORV_MAKE_DEMO, {"--start", "carnet", machine.root()}, &output), 0)
+      << output;
+  const std::vector<std::string> events = replay(machine,
+                                                 {"wait 3", "print rouil14a_seen", "move 610 530",
+                                                  "click 610 530", "wait 1", "key Esc", "wait 1"},
+                                                 text, output);
+  EXPECT_TRUE(testing::in_order(
+      events, {"state rouil14a_seen -1", "show Notebook modal", "unload Notebook"}))
+      << text;
+}
+
 // The generator's start point "ozmire" stands at the table of the information centre: a click
 // there plays the final approach and opens the potion. Poured in the order of Saint Hermon's
 // epitaph it gives the good ending, in another the bad one; the title's quit then shows the
