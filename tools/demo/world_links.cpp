@@ -56,6 +56,8 @@ const std::vector<const char*>& world_files() {
       "D:\\OZMIRE\\chateau\\CHAT209b.bit",        "C:\\ORVANDESSE\\sound\\dardoor.wav",
       // The house's television.
       "C:\\ORVANDESSE\\sound\\cassette.wav",  "C:\\ORVANDESSE\\sound\\vstop.wav",
+      // The second visit's music.
+      "C:\\ORVANDESSE\\sound\\moving.mid",
       // The car on the road.
       "C:\\ORVANDESSE\\sound\\_vernon.wav",   "C:\\ORVANDESSE\\sound\\creve.wav",
       // The scene of Le Cheval Blanc.
@@ -118,6 +120,12 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "GREEN_MAISON", "+", "2MAIS06A"},
       {"maison", "2MAIS06A",   "+", "GREEN_MAISON"},
       {"maison", "MAISON09",   "+", "GREEN_MAISON"},
+      {"maison", "2MAISP",     "+", "2MAIS08A"},
+      {"maison", "2MAIS08A",   "+", "2MAISP"},
+      {"maison", "2MAIS01A",   "+", "2MAIS08A"},
+      {"maison", "ATELI03",    "+", "2MAIS01A"},
+      {"maison", "BUREAU05F",  "+", "ATELI03"},
+      {"maison", "MAISON27",   "+", "BUREAU05F"},
       // Every other place: the scene travel starts on turns to the place's entry, where the map
       // opens above the ground; the border scenes of the locked places are those first scenes.
       {"eaux",    "RIVI01",   "+", "RIVI02"},   {"eaux",    "RIVI02",   "+", "RIVI01"},
@@ -135,7 +143,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
-      {"chateau", "POLICE",   "+", "CHAT101"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
+      {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
   };
   return all;
 }
@@ -176,6 +184,7 @@ const std::vector<Link>& world_links() {
       // The upstairs landing where the attacker waits, the bedroom and the living room.
       {"maison", "MAISON16",   1,  60, 150, 300, 400, "MAISIN01", "pas.wav"},
       {"maison", "MAISON16",   2, 340, 150, 580, 400, "SALON01",  "pas.wav"},
+      {"maison", "MAISON16",   3, 200, 310, 440, 400, "2MAISP",   "pas.wav"},
       {"maison", "MAISIN01",   1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
       {"maison", "SALON01",    1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
@@ -204,12 +213,22 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISIN20",   1,  60, 150, 300, 400, "BUREAU18", "pas.wav"},
       {"maison", "MAISIN20",   2, 340, 150, 580, 400, "BUREAU08", "0"},
       // The study's computer (zone 1, under its screen once it is on) and the way out.
-      {"maison", "BUREAU18",   1, 200, 100, 440, 330, "BUREAU08", "0"},
+      {"maison", "BUREAU18",   1, 100, 100, 440, 330, "BUREAU08", "0"},
       // The second visit of the house, after the car on the road: the garden, and the hall
       // 2MAIS06A where the police wait.
       {"maison", "GREEN_MAISON", 1, 200, 150, 440, 400, "2MAIS06A", "pas.wav"},
       {"maison", "GREEN_MAISON", 2, 460, 150, 580, 400, "MAISON09", "pas.wav"},
       {"maison", "MAISON09",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
+      // The second visit's way through the house, from its first scene 2MAISP: the hall
+      // 2MAIS08A, the upstairs 2MAIS01A, the workshop ATELI03, the study's other desk BUREAU05F
+      // (the second interlude) and MAISON27; the landing MAISON16 for the ambush.
+      {"maison", "2MAISP",     1, 200, 150, 440, 400, "2MAIS08A", "pas.wav"},
+      {"maison", "2MAISP",     2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
+      {"maison", "2MAIS08A",   1, 200, 150, 440, 400, "2MAIS01A", "pas.wav"},
+      {"maison", "2MAIS01A",   1, 200, 150, 440, 400, "ATELI03",  "pas.wav"},
+      {"maison", "ATELI03",    1, 200, 150, 440, 400, "BUREAU05F", "pas.wav"},
+      {"maison", "BUREAU05F",  1, 200, 150, 440, 400, "MAISON27", "pas.wav"},
+      {"maison", "MAISON27",   1, 200, 150, 440, 400, "MAISON05", "pas.wav"},
       {"maison", "2MAIS06A",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
       {"maison", "BUREAU18",   2, 500, 200, 620, 320, "BUREAU08", "pas.wav"},
       // The places: the first scene's zone leads to the entry (refused while the place is
@@ -222,8 +241,11 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
-      {"rouille", "ROUIL02",  1,  60, 360, 300, 405, "2ROUI1",   "pas.wav"},
-      {"rouille", "ROUIL02",  2, 340, 360, 580, 405, "ROUIL30A", "pas.wav"},
+      {"rouille", "ROUIL02",  1,  60, 360, 220, 405, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL02",  2, 240, 360, 400, 405, "2ROUI3",   "pas.wav"},
+      {"rouille", "ROUIL02",  3, 420, 360, 580, 405, "ROUIL30A", "pas.wav"},
+      // The tobacco shop of Saint-Hermon, where the newspaper is bought.
+      {"rouille", "2ROUI3",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // Darek's house, entered too soon: the bad way.
       {"rouille", "ROUIL30A", 1, 200, 150, 440, 400, "ROUIL02",  "0"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
