@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/save_format.h"
 #include "engine/state.h"
-#include "platform/text.h"
 #include "scenes/exits_minimap.h"
 #include "tools/demo/demo_data.h"
 #include "tools/writers/images.h"
@@ -151,12 +149,6 @@ orv::GameState in_the_enigma_room() {
   return s;
 }
 
-void write_save(const Machine& m, int slot, const std::string& description,
-                const orv::GameState& s) {
-  m.write("C:\\ORVANDESSE\\SAVE\\savegame" + std::to_string(slot),
-          plat::utf8_to_cp1252(orv::write_save_text(s, description, "")));
-}
-
 }  // namespace
 
 void write_aids(const Machine& m, const std::string&, const std::string&) {
@@ -183,8 +175,8 @@ void write_aids(const Machine& m, const std::string&, const std::string&) {
   m.write(sounds + "tironce.wav", plat::make_wave(600, 70));
   m.write(sounds + "alictir.wav", plat::make_wave(600, 60));
 
-  write_save(m, 1, "Avant le coup de feu", before_the_shot());
-  write_save(m, 2, "La quatrieme enigme", in_the_enigma_room());
+  write_slot(m, {1, "Avant le coup de feu", before_the_shot()});
+  write_slot(m, {2, "La quatrieme enigme", in_the_enigma_room()});
 }
 
 }  // namespace demo
