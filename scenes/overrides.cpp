@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "objects/computer.h"
 #include "platform/app.h"
 #include "platform/text.h"
 #include "scenes/danger_meter.h"
@@ -38,6 +39,12 @@ void turn_to(const char* scene) { g.scene_names[2] = scene; }
 bool text1_is(std::initializer_list<const char*> answers) {
   const std::string typed = plat::ucase(game().Text1.text());
   return std::find(answers.begin(), answers.end(), typed) != answers.end();
+}
+
+// The computer's words that open its documents alone, not the Internet.
+bool text1_opens_documents_only() {
+  const Password* word = password_for(game().Text1.text());
+  return word && !word->internet;
 }
 
 // R: Darek is beaten, the stolen objects are back and the pentagram is not held.
@@ -244,7 +251,7 @@ const std::vector<Rule> kOverrides = {
     {81, Scene("POIT2"), AnyZone, [] { return g.siren_played == 0; }, siren, GoesOn},
     {82, Scene("CHAT117A"), AnyZone, nullptr, [] { lead(3, g.morland_object_taken != 0 ? "tirmarc0" : "tirmarc"); }, GoesOn},
     {83, Scene("ROUIL08"), AnyZone, [] { return g.glass_state > 0; }, [] { lead(3, "ROUIL21"); }, GoesOn},
-    {84, Scene("BUREAUCD"), AnyZone, [] { return text1_is({"OBLATIONS", "OZMIRE"}); }, [] { g.second_password_known = -1; }, GoesOn},
+    {84, Scene("BUREAUCD"), AnyZone, text1_opens_documents_only, [] { g.second_password_known = -1; }, GoesOn},
     // The first of these that holds is the last rule for the scene.
     {85, Scene("IMAGE00"), AnyZone, [] { return g.pentagon_held == -1; }, [] { lead(1, "find5"); }, Ends},
     {86, Scene("MOTHE18A", "MOTHE18D"), AnyZone, nullptr, [] { g.fatal_fall_armed = -1; }, Ends},
