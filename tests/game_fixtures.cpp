@@ -18,6 +18,10 @@
 
 namespace orv::testing {
 
+size_t count(const std::vector<std::string>& events, const std::string& event) {
+  return static_cast<size_t>(std::count(events.begin(), events.end(), event));
+}
+
 ::testing::AssertionResult in_order(const std::vector<std::string>& events,
                                     const std::vector<std::string>& wanted) {
   auto at = events.begin();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,12 @@
 #include "tests/fixtures.h"
 
 namespace orv::testing {
+
+// The game's installation folder on the tests' machines.
+inline const std::string kInstall = "C:\\ORVANDESSE\\";
+
+// How many times `event` stands among `events`.
+size_t count(const std::vector<std::string>& events, const std::string& event);
 
 // `events` holds `wanted` in this order, other events between them allowed; a failure names the
 // first one missing and lists the events.

@@ -26,7 +26,6 @@
 
 namespace orv::testing {
 
-inline const std::string kInstall = "C:\\ORVANDESSE\\";
 inline const std::string kDisc = "D:\\OZMIRE\\";
 inline const std::string kLabo = kDisc + "labo\\";
 constexpr int kStopped = plat::VideoWindow::kModeStopped;

@@ -18,6 +18,7 @@
 namespace orv {
 namespace {
 
+using testing::count;
 using Events = std::vector<std::string>;
 
 // The map is centred: its pixel (x, y) is on the screen at (x - 240, y + 75).
@@ -66,9 +67,6 @@ class TravelMap : public testing::PlayScreenTest {
           lieux().load();
         },
         script));
-  }
-  static size_t count(const Events& events, const std::string& e) {
-    return std::count(events.begin(), events.end(), e);
   }
   static std::vector<int16_t> choices() {
     return {g.dest_maison,  g.dest_eaux,      g.dest_stpaul, g.dest_rouille, g.dest_cimetiere,

@@ -27,10 +27,10 @@ namespace orv {
 namespace {
 
 using testing::in_order;
+using testing::kInstall;
 using Events = std::vector<std::string>;
 
 const std::string kDisc = "D:\\OZMIRE\\";
-const std::string kInstall = "C:\\ORVANDESSE\\";
 
 std::string q(const std::string& s) { return plat::trace::quote(s); }
 std::string install_sound(const std::string& name, int flags) {

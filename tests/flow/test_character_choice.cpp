@@ -28,15 +28,12 @@
 namespace orv {
 namespace {
 
+using testing::count;
+using testing::kInstall;
 using testing::Machine;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\";
-
-size_t count_of(const Events& events, const std::string& event) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), event));
-}
 
 // The screen points of the choice: a character's portrait zone, the knob of a slider of the
 // selected column at its bonus-0 place, the two buttons and the sheet question.
@@ -104,8 +101,7 @@ TEST_F(CharacterChoice, StartUntouchedGivesMarieWithHerBaseValues) {
   ASSERT_NE(loaded, events.end());
   EXPECT_NE(std::find(events.begin(), loaded, "unload Introd"), loaded);
   EXPECT_NE(std::find(loaded, events.end(), "unload Startform"), events.end());
-  EXPECT_EQ(count_of(events, "sound " + plat::trace::quote(kInstall + "sound\\slow.wav") + " 1"),
-            1u);
+  EXPECT_EQ(count(events, "sound " + plat::trace::quote(kInstall + "sound\\slow.wav") + " 1"), 1u);
 }
 
 // Marc with Dexterity +2 and Perception +3 has spent his five points: Luck stays at its bonus-0
@@ -184,9 +180,9 @@ TEST_F(CharacterChoice, ChoosingResetsThePointsAndGreetsOncePerVisit) {
   auto greeting = [](const std::string& file) {
     return "sound " + plat::trace::quote(kInstall + "sound\\" + file) + " 1";
   };
-  EXPECT_EQ(count_of(events, greeting("_himari.wav")), 0u) << "Marie was selected already";
-  EXPECT_EQ(count_of(events, greeting("_hialice.wav")), 1u);
-  EXPECT_EQ(count_of(events, greeting("_hipaul.wav")), 1u);
+  EXPECT_EQ(count(events, greeting("_himari.wav")), 0u) << "Marie was selected already";
+  EXPECT_EQ(count(events, greeting("_hialice.wav")), 1u);
+  EXPECT_EQ(count(events, greeting("_hipaul.wav")), 1u);
   // The greeting face for a moment, then the highlighted one.
   const auto greeted = std::find(events.begin(), events.end(), greeting("_hialice.wav"));
   ASSERT_NE(greeted, events.end());

@@ -22,6 +22,7 @@
 namespace orv {
 namespace {
 
+using testing::count;
 using testing::in_order;
 using testing::kInstall;
 using testing::solid;
@@ -42,10 +43,6 @@ std::string end_picture(const std::string& name) {
   return "picture Game.Plan(0) " + q(kEnd + name);
 }
 const std::string kMusicStop = "midi Stop";
-
-size_t count(const Events& events, const std::string& e) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), e));
-}
 
 class Deaths : public testing::PlayScreenTest {
  protected:

@@ -23,6 +23,7 @@
 namespace orv {
 namespace {
 
+using testing::count;
 using testing::in_order;
 using testing::kInstall;
 using testing::solid;
@@ -31,10 +32,6 @@ using Events = std::vector<std::string>;
 const std::string kEnd = "D:\\OZMIRE\\END\\";
 
 std::string q(const std::string& text) { return testing::quoted(text); }
-
-size_t count(const Events& events, const std::string& e) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), e));
-}
 
 // A click pushed to the platform as the side would deliver it.
 void push_click(int x, int y) {

@@ -22,8 +22,8 @@
 namespace orv {
 namespace {
 
+using testing::kInstall;
 using Events = std::vector<std::string>;
-const std::string kInstall = "C:\\ORVANDESSE\\";
 
 // A video of `seconds` seconds, one frame a second.
 std::vector<uint8_t> video_of_seconds(int seconds) {

@@ -48,10 +48,6 @@ std::string video(const std::string& file) {
 }
 const std::string kCleared = "picture Game.Plan(1) \"\"";
 
-size_t count(const Events& events, const std::string& e) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), e));
-}
-
 // A scene of `place` with one zone, turned towards `turn`.
 void write_turning_scene(const Machine& m, const std::string& place, const std::string& name,
                          const std::string& turn, uint32_t pixel) {

@@ -29,11 +29,11 @@ namespace orv {
 namespace {
 
 using testing::in_order;
+using testing::kInstall;
 using testing::Machine;
 using testing::progress_bar_end;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kSlot1 = kInstall + "SAVE\\savegame1";
 const std::string kSlot3 = kInstall + "SAVE\\savegame3";
 const std::string kTempSave = kInstall + "SAVE\\TempSave";

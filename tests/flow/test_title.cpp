@@ -27,10 +27,10 @@
 namespace orv {
 namespace {
 
+using testing::kInstall;
 using testing::Machine;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\Introd\\";
 const std::string kTempSave = kInstall + "SAVE\\TempSave";
 

@@ -22,10 +22,10 @@
 namespace orv {
 namespace {
 
+using testing::kInstall;
 using testing::scene_timeline;
 using Lines = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kDisc = "D:\\OZMIRE\\";
 const std::string kPlace = kDisc + "PLACE\\";
 

@@ -25,10 +25,11 @@
 namespace orv {
 namespace {
 
+using testing::count;
 using testing::in_order;
+using testing::kInstall;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\Ngma\\";
 
 // The tests' own answers: bowls 0..5 show pictures 0..5; lights in their order of numbers.
@@ -39,9 +40,6 @@ const PuzzleAnswers kTestAnswers = {
 std::string q(const std::string& text) { return plat::trace::quote(text); }
 std::string sound(const std::string& name) {
   return "sound " + q(kInstall + "sound\\" + name) + " 1";
-}
-size_t count(const Events& events, const std::string& e) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), e));
 }
 const auto starts = [](const std::string& e, const std::string& prefix) {
   return e.rfind(prefix, 0) == 0;

@@ -21,10 +21,11 @@
 namespace orv {
 namespace {
 
+using testing::count;
 using testing::in_order;
+using testing::kInstall;
 using Events = std::vector<std::string>;
 
-const std::string kInstall = "C:\\ORVANDESSE\\";
 const std::string kForms = kInstall + "forms\\Ngma\\";
 
 // The tests' own answers: columns 1, 0, 3, 2, 1; levers 160, 240 (the middle one moved and
@@ -39,9 +40,6 @@ std::string sound(const std::string& name, int flags = 1) {
 }
 std::string stored(const std::string& control, const std::string& file) {
   return "picture Ngma." + control + " " + q(kForms + file + ".bmp");
-}
-size_t count(const Events& events, const std::string& e) {
-  return static_cast<size_t>(std::count(events.begin(), events.end(), e));
 }
 std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 
