@@ -66,6 +66,10 @@ const std::vector<const char*>& world_files() {
       // The video endings of the arrest at the castle and of the bad way.
       "C:\\ORVANDESSE\\video\\vallorgeArrest.avi", "C:\\ORVANDESSE\\video\\false.avi",
       "C:\\ORVANDESSE\\video\\last_arrest.avi",
+      // The side trips: Igor's blow at the waters, the Morland object's close-up, Igor's cave.
+      "C:\\ORVANDESSE\\sound\\igorbis.wav",  "D:\\OZMIRE\\morland\\mbig.bit",
+      "C:\\ORVANDESSE\\sound\\tirigor.wav",  "D:\\OZMIRE\\archer\\ex_igor_tire.bit",
+      "C:\\ORVANDESSE\\sound\\igoronfl.wav",
   };
   return all;
 }
@@ -144,6 +148,13 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
       {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
+      // Side trips: the stones of the waters and Igor's blow at RIVI06; the cave of the archer
+      // behind the tomb, where Igor waits, sleeps on the stones and guards the way out.
+      {"eaux",    "RIVI28",   "+", "RIVI01"},   {"eaux",    "RIVI290",  "+", "RIVI01"},
+      {"eaux",    "RIVI06",   "+", "RIVI01"},
+      {"archer",  "EX_IGOR",  "+", "GRO2"},     {"archer",  "HIDE",     "+", "EX_IGOR"},
+      {"archer",  "EXGROT",   "+", "HIDE"},     {"archer",  "ZOOMDORT", "+", "EXITGROT"},
+      {"archer",  "DORT_PIERRES", "+", "ZOOMDORT"}, {"archer", "EXITGROT", "+", "ZOOMDORT"},
   };
   return all;
 }
@@ -238,6 +249,13 @@ const std::vector<Link>& world_links() {
       {"eaux",    "RIVI02",   2, 340, 360, 580, 405, "BMW05",    "pas.wav"},
       // The road where Jean Vernon's car stands.
       {"eaux",    "BMW05",    1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
+      // Side trips at the waters: RIVI01's sides lead to the ford RIVI28, whose stones lie in
+      // RIVI29 (taken, it shows RIVI290), and to the bank RIVI06, where Igor waits for them.
+      {"eaux",    "RIVI01",   2,  60, 150, 180, 400, "RIVI28",   "pas.wav"},
+      {"eaux",    "RIVI01",   3, 460, 150, 580, 400, "RIVI06",   "pas.wav"},
+      {"eaux",    "RIVI28",   1, 200, 150, 440, 400, "RIVI29",   "pas.wav"},
+      {"eaux",    "RIVI290",  1, 200, 150, 440, 400, "RIVI01",   "pas.wav"},
+      {"eaux",    "RIVI06",   1, 200, 150, 440, 400, "RIVI01",   "pas.wav"},
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
@@ -250,6 +268,22 @@ const std::vector<Link>& world_links() {
       {"rouille", "ROUIL30A", 1, 200, 150, 440, 400, "ROUIL02",  "0"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
+      // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the
+      // Morland object lies, its right to the tomb CIMET14 (the demo's own), which the object
+      // opens onto the cave. The cave: past Igor (EX_IGOR's zone 1 is his shot, zone 2 the
+      // hiding place), the sleeper's cave EXGROT, his stones (DORT_PIERRES) and the way out.
+      {"morland", "CIMET02",  2,  60, 360, 180, 405, "TIRMARC",  "pas.wav"},
+      {"morland", "CIMET02",  3, 460, 360, 580, 405, "CIMET14",  "pas.wav"},
+      {"archer",  "EX_IGOR",  1,  60, 150, 300, 370, "GRO2",     "pas.wav"},
+      {"archer",  "EX_IGOR",  2, 340, 150, 580, 370, "HIDE",     "pas.wav"},
+      {"archer",  "HIDE",     1, 200, 150, 440, 400, "EXGROT",   "pas.wav"},
+      {"archer",  "EXGROT",   1, 200, 150, 440, 400, "ZOOMDORT", "pas.wav"},
+      {"archer",  "ZOOMDORT", 1,  60, 150, 220, 400, "DORT_PIERRES", "0"},
+      {"archer",  "ZOOMDORT", 2, 240, 150, 400, 400, "EXGROT",   "0"},
+      {"archer",  "ZOOMDORT", 3, 420, 150, 580, 400, "EXGROT",   "0"},
+      {"archer",  "DORT_PIERRES", 1,  60, 150, 300, 400, "ZOOMDORT", "0"},
+      {"archer",  "DORT_PIERRES", 2, 340, 150, 580, 400, "ZOOMDORT", "0"},
+      {"archer",  "EXITGROT", 1, 200, 150, 440, 400, "ZOOMDORT", "pas.wav"},
       {"chateau", "CHAT101",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
       {"chateau", "CHAT101",  2, 340, 150, 580, 400, "POLICE",   "pas.wav"},
       // The police waiting at the castle: an arrest.
