@@ -205,6 +205,10 @@ void write_world(const Machine& m) {
     if (w.name.empty()) w = {z.folder, z.scene, "+", z.scene, {}};
     w.zones.push_back({z.zone, z.x1, z.y1, z.x2, z.y2, z.target, z.sound});
   }
+  // A scene's zones go in the file by their numbers, wherever the link table lists them.
+  for (auto& [name, w] : written)
+    std::stable_sort(w.zones.begin(), w.zones.end(),
+                     [](const WorldZone& a, const WorldZone& b) { return a.zone < b.zone; });
   for (const auto& [name, s] : scenes) {
     if (digits_only(name) || written.contains(name)) continue;
     // The demo's own rooms stay as the demo draws them.

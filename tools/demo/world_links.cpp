@@ -66,10 +66,11 @@ const std::vector<const char*>& world_files() {
       // The video endings of the arrest at the castle and of the bad way.
       "C:\\ORVANDESSE\\video\\vallorgeArrest.avi", "C:\\ORVANDESSE\\video\\false.avi",
       "C:\\ORVANDESSE\\video\\last_arrest.avi",
-      // The side trips: Igor's blow at the waters, the Morland object's close-up, Igor's cave.
+      // The side trips: Igor's blow at the waters, the Morland object's close-up, Igor's cave,
+      // the house plan taken.
       "C:\\ORVANDESSE\\sound\\igorbis.wav",  "D:\\OZMIRE\\morland\\mbig.bit",
       "C:\\ORVANDESSE\\sound\\tirigor.wav",  "D:\\OZMIRE\\archer\\ex_igor_tire.bit",
-      "C:\\ORVANDESSE\\sound\\igoronfl.wav",
+      "C:\\ORVANDESSE\\sound\\igoronfl.wav",   "C:\\ORVANDESSE\\sound\\scotch.wav",
   };
   return all;
 }
@@ -106,6 +107,18 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "MAISON16",   "+", "MAISON02"},
       {"maison", "MAISIN01",   "+", "MAISON16"},
       {"maison", "SALON01",    "+", "MAISON16"},
+      // Side trips in the house: the living room's table of the tarot, off SALON01.
+      // Side trips in the house: the living room's table of the tarot and its camcorder, off
+      // SALON01; the flasks' shelf above the landing; the bedroom's telephone; the house plan on
+      // MAISIN20's shelf.
+      {"maison", "SALON18",    "+", "SALON01"},
+      {"maison", "CAMESCOPE",  "+", "SALON01"},
+      {"maison", "POT14A",     "+", "MAISON16"},
+      {"maison", "POT14",      "+", "MAISON16"},
+      {"maison", "MAISIN15",   "+", "MAISIN01"},
+      {"maison", "CELLULAR",   "+", "MAISIN01"},
+      {"maison", "MAX",        "+", "MAISIN20"},
+      {"maison", "MAXVIDE",    "+", "MAISIN20"},
       {"maison", "STARTMA",    "+", "MAISON03"},
       {"maison", "STARTAL",    "+", "MAISON03"},
       {"maison", "PAUL1",      "+", "MAISON03"},
@@ -198,6 +211,26 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISON16",   3, 200, 310, 440, 400, "2MAISP",   "pas.wav"},
       {"maison", "MAISIN01",   1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
       {"maison", "SALON01",    1, 200, 150, 440, 400, "MAISON16", "pas.wav"},
+      // Side trips in the house, on the scenes' upper strips (y 75 to 145) where the path's zones
+      // leave room: the living room's table SALON18 (any click opens the tarot) and camcorder
+      // (any click plays it), whose turns lead back; the flasks' shelf POT14A above the landing,
+      // whose zone 1 takes them and leads to the empty shelf POT14, where they go back; the
+      // bedroom's telephone MAISIN15, which has a zone only while it rings, and its receiver
+      // CELLULAR; the house plan MAX on MAISIN20's shelf, MAXVIDE once it is taken.
+      {"maison", "SALON01",    2, 460, 150, 580, 400, "SALON18",  "pas.wav"},
+      {"maison", "SALON01",    3,  60, 150, 180, 400, "CAMESCOPE", "pas.wav"},
+      {"maison", "SALON18",    1, 200, 150, 440, 400, "SALON01",  "0"},
+      {"maison", "CAMESCOPE",  1, 200, 150, 440, 400, "SALON01",  "0"},
+      {"maison", "MAISON16",   3, 200,  75, 440, 145, "POT14A",   "pas.wav"},
+      {"maison", "POT14A",     1,  60, 150, 300, 400, "POT14",    "0"},
+      {"maison", "POT14A",     2, 340, 150, 580, 400, "MAISON16", "pas.wav"},
+      {"maison", "POT14",      1, 340, 150, 580, 400, "MAISON16", "pas.wav"},
+      {"maison", "MAISIN01",   2, 200,  75, 440, 145, "MAISIN15", "pas.wav"},
+      {"maison", "MAISIN15",   1, 200, 150, 440, 400, "CELLULAR", "0"},
+      {"maison", "CELLULAR",   1, 200, 150, 440, 400, "MAISIN01", "0"},
+      {"maison", "MAISIN20",   3, 200,  75, 440, 145, "MAX",      "0"},
+      {"maison", "MAX",        1, 200, 150, 440, 400, "MAISIN20", "0"},
+      {"maison", "MAXVIDE",    1, 200, 150, 440, 400, "MAISIN20", "0"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
