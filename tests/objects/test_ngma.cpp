@@ -19,6 +19,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tests/objects/ngma_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -73,10 +74,12 @@ uint32_t bowl_color(int n) {
   return 0xFF000000u | (static_cast<uint32_t>(0x10 * (n + 1)) << 16) | 0x20;
 }
 
-class EnigmasWindow : public ::testing::Test {
+class EnigmasWindow : public testing::EnigmasTest {
  protected:
+  EnigmasWindow() : EnigmasTest(kTestAnswers) {}
+
   void SetUp() override {
-    machine.add_drive('D');
+    EnigmasTest::SetUp();
     for (int n = 0; n <= 7; ++n)
       write(kForms + "Image1_" + std::to_string(n) + ".bmp", solid(54, 54, bowl_color(n)));
     const int lit[5][2] = {{98, 110}, {117, 121}, {69, 73}, {75, 81}, {43, 47}};
@@ -93,9 +96,7 @@ class EnigmasWindow : public ::testing::Test {
          {"lock1.bit", "lock2.bit", "draw1.bit", "draw2.bit", "draw3.bit", "draw4.bit"})
       write(kInstall + f, solid(40, 40, 0xFF808080));
     machine.write(kInstall + "sound\\castle.mid", plat::make_midi({60, 64, 67, 72}, 100));
-    ngma().answers = &kTestAnswers;
   }
-  void TearDown() override { ngma().answers = &puzzle_answers(); }
 
   void write(const std::string& path, const plat::ImageData& img) const {
     machine.write(path, plat::encode_bmp(img));
@@ -104,18 +105,8 @@ class EnigmasWindow : public ::testing::Test {
   // Opens the window for `enigma` with the option and plays the script; the trace's events.
   Events play(int enigma, const std::vector<std::string>& script, int16_t fast_scroll = 0,
               int16_t solved = 0) {
-    return testing::trace_events(testing::run_headless(machine, script, [&] {
-      g = GameState{};
-      g.install_dir = kInstall;
-      g.disc_dir = "D:\\OZMIRE\\";
-      g.current_enigma = static_cast<int16_t>(enigma);
-      g.opt_fast_scroll = fast_scroll;
-      g.enigma_solved = solved;
-      open_ngma();
-    }));
+    return testing::trace_events(play_window(enigma, script, solved, fast_scroll));
   }
-
-  testing::Machine machine;
 };
 
 // Each click turns a bowl to its next picture, drawn over a black disc: the first shows picture
@@ -292,13 +283,7 @@ TEST_F(EnigmasWindow, AClickDuringAnAnimationIsHandledAfterIt) {
   options.script_lines = {kLamp, "wait 1"};
   plat::trace::clear_captured();
   plat::trace::capture(true);
-  plat::run_program(options, [] {
-    g = GameState{};
-    g.install_dir = kInstall;
-    g.disc_dir = "D:\\OZMIRE\\";
-    g.current_enigma = 2;
-    open_ngma();
-  });
+  plat::run_program(options, [] { open_window(2); });
   plat::trace::capture(false);
   testing::present_frames_to(nullptr);
   const Events events = testing::trace_events(plat::trace::captured());

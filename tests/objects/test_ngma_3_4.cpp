@@ -15,6 +15,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
+#include "tests/objects/ngma_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
@@ -59,10 +60,12 @@ int64_t time_of(const std::string& trace, const std::string& event, int64_t from
   return t;
 }
 
-class LateEnigmas : public ::testing::Test {
+class LateEnigmas : public testing::EnigmasTest {
  protected:
+  LateEnigmas() : EnigmasTest(kTestAnswers) {}
+
   void SetUp() override {
-    machine.add_drive('D');
+    EnigmasTest::SetUp();
     auto write = [&](const std::string& name, int w, int h, uint32_t color) {
       machine.write(kForms + name + ".bmp", plat::solid_bmp(w, h, color));
     };
@@ -86,20 +89,11 @@ class LateEnigmas : public ::testing::Test {
     for (const char* bg : {"3ngm", "ngm3", "ngm4"})
       machine.write(std::string("D:\\OZMIRE\\labo\\") + bg, plat::solid_bmp(800, 600, 0xFF000100));
     machine.write(kInstall + "sound\\odeharp.mid", plat::make_midi({60, 64, 67}, 100));
-    ngma().answers = &kTestAnswers;
   }
-  void TearDown() override { ngma().answers = &puzzle_answers(); }
 
   // Opens the window for `enigma` and plays the script; the whole trace.
   std::string play(int enigma, const std::vector<std::string>& script, int16_t solved = 0) {
-    return testing::run_headless(machine, script, [&] {
-      g = GameState{};
-      g.install_dir = kInstall;
-      g.disc_dir = "D:\\OZMIRE\\";
-      g.current_enigma = static_cast<int16_t>(enigma);
-      g.enigma_solved = solved;
-      open_ngma();
-    });
+    return play_window(enigma, script, solved);
   }
   Events events(int enigma, const std::vector<std::string>& script, int16_t solved = 0) {
     return testing::trace_events(play(enigma, script, solved));
@@ -112,8 +106,6 @@ class LateEnigmas : public ::testing::Test {
       for (int n = 0; n < states[k]; ++n) script.push_back(column(k));
     return script;
   }
-
-  testing::Machine machine;
 };
 
 // ---- Enigma 3 ----
