@@ -22,6 +22,12 @@ size_t count(const std::vector<std::string>& events, const std::string& event) {
   return static_cast<size_t>(std::count(events.begin(), events.end(), event));
 }
 
+std::string quoted(const std::string& text) { return plat::trace::quote(text); }
+
+std::string sound(const std::string& file, int flags) {
+  return "sound " + quoted(kInstall + "sound\\" + file) + " " + std::to_string(flags);
+}
+
 ::testing::AssertionResult in_order(const std::vector<std::string>& events,
                                     const std::vector<std::string>& wanted) {
   auto at = events.begin();

@@ -19,6 +19,11 @@ inline const std::string kInstall = "C:\\ORVANDESSE\\";
 // How many times `event` stands among `events`.
 size_t count(const std::vector<std::string>& events, const std::string& event);
 
+// Trace lines as the trace writes them: a text quoted, and the installation folder's sound
+// `file` played with `flags`.
+std::string quoted(const std::string& text);
+std::string sound(const std::string& file, int flags = 1);
+
 // `events` holds `wanted` in this order, other events between them allowed; a failure names the
 // first one missing and lists the events.
 ::testing::AssertionResult in_order(const std::vector<std::string>& events,

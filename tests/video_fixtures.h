@@ -63,10 +63,6 @@ inline std::vector<uint8_t> video_of(int frames) {
 }
 
 // Trace lines as the trace writes them.
-inline std::string quoted(const std::string& s) { return plat::trace::quote(s); }
-inline std::string sound(const std::string& file, int flags) {
-  return "sound " + quoted(kInstall + "sound\\" + file) + " " + std::to_string(flags);
-}
 inline std::string shown(const std::string& place, const std::string& scene) {
   return "picture Game.Plan(1) " + quoted(place + scene + ".bit");
 }

@@ -28,14 +28,12 @@ namespace {
 
 using testing::in_order;
 using testing::kInstall;
+using testing::sound;
 using Events = std::vector<std::string>;
 
 const std::string kDisc = "D:\\OZMIRE\\";
 
 std::string q(const std::string& s) { return plat::trace::quote(s); }
-std::string install_sound(const std::string& name, int flags) {
-  return "sound " + plat::trace::quote(kInstall + "sound\\" + name) + " " + std::to_string(flags);
-}
 std::string music(const std::string& name) {
   return "midi Open " + plat::trace::quote(kInstall + "sound\\" + name);
 }
@@ -154,17 +152,17 @@ TEST_F(Travel, FromTheHouseEntryTheMapTakesThePlayerToTheCastle) {
   EXPECT_TRUE(in_order(
       events,
       {"sound " + q("D:\\ozmire\\sound\\vide._") + " 0", "midi Stop", "midi Close", "load Lieux",
-       "show Lieux modal", install_sound("music.wav", 9), install_sound("vide._", 0),
-       "unload Lieux", R"(picture Game.Plan(1) "D:\\ozmire\\chateau\\CHAT101.bit")",
-       music("castle.mid"), "state dest_chateau -1", "state dest_maison 0", "state dest_eaux 0",
-       "state dest_martin 0", R"(state scene_names(1) "CHAT101")", "state place_locked 0"}));
+       "show Lieux modal", sound("music.wav", 9), sound("vide._", 0), "unload Lieux",
+       R"(picture Game.Plan(1) "D:\\ozmire\\chateau\\CHAT101.bit")", music("castle.mid"),
+       "state dest_chateau -1", "state dest_maison 0", "state dest_eaux 0", "state dest_martin 0",
+       R"(state scene_names(1) "CHAT101")", "state place_locked 0"}));
 }
 
 TEST_F(Travel, WithoutTheMapOnlyTheGuideSpeaks) {
   in_house_entry();
   g.map_found = 0;
   jump_carte();
-  EXPECT_EQ(events(), Events{install_sound("_guide.wav", 1)});
+  EXPECT_EQ(events(), Events{sound("_guide.wav", 1)});
 }
 
 TEST_F(Travel, TheFirstTravelInChapterOneShowsTheSecondChapterInstead) {
@@ -310,7 +308,7 @@ TEST_F(Travel, EachArrivalEntersItsPlaceWithItsExtras) {
        "eaux\\",
        "rivi01.txt",
        0,
-       {install_sound("marie.wav", 1)},
+       {sound("marie.wav", 1)},
        [] { return g.news_pending == -1; }},
       {"the springs, locked",
        &GameState::dest_eaux,
@@ -374,7 +372,7 @@ TEST_F(Travel, EachArrivalEntersItsPlaceWithItsExtras) {
        "virgin\\",
        "virgin02.txt",
        0,
-       {install_sound("vierge.wav", 9)},
+       {sound("vierge.wav", 9)},
        none},
       {"the wood, locked",
        &GameState::dest_vierge,
@@ -407,7 +405,7 @@ TEST_F(Travel, EachArrivalEntersItsPlaceWithItsExtras) {
        "vero\\",
        "vero1.txt",
        0,
-       {install_sound("vero.wav", 1)},
+       {sound("vero.wav", 1)},
        [] { return g.open_veronique == -1; }},
       {"Saint-Martin, open",
        &GameState::dest_martin,
@@ -583,7 +581,7 @@ TEST_F(Travel, ALockedPlaceRefusesTheZonesOfItsBorderSceneOnly) {
     scene_click(1, plat::kLeftButton, 0, 200, 200);
     const bool border = std::string(scene) == "CHAT103";
     EXPECT_EQ(g.scene_names[1], border ? "CHAT103" : "CHAT104");
-    EXPECT_EQ(has(events(), install_sound("ploin.wav", 1)), border);
+    EXPECT_EQ(has(events(), sound("ploin.wav", 1)), border);
   }
 
   struct Case {
@@ -611,7 +609,7 @@ TEST_F(Travel, ALockedPlaceRefusesTheZonesOfItsBorderSceneOnly) {
     int16_t refused = 7;
     get_event(1, refused);
     EXPECT_EQ(refused, c.voice ? -1 : 0);
-    EXPECT_EQ(events(), c.voice ? Events{install_sound(c.voice, 1)} : Events{});
+    EXPECT_EQ(events(), c.voice ? Events{sound(c.voice, 1)} : Events{});
   }
 }
 
@@ -640,7 +638,7 @@ TEST_F(LaboratoryTrip, TheIconTripSavesTheCheckpointBeforeItsVideo) {
         },
         {});
     EXPECT_TRUE(in_order(events, {"write " + plat::trace::quote(kCheckpoint), "midi Stop",
-                                  install_sound("vide._", 0), tolabo, "video MCIWnd1 Play"}));
+                                  sound("vide._", 0), tolabo, "video MCIWnd1 Play"}));
     EXPECT_EQ(read_save_description(plat::cp1252_to_utf8(machine.read(kCheckpoint))), "temp");
     EXPECT_EQ(g.load_path, kCheckpoint);
     EXPECT_EQ(g.lab_exit_open, inter == -1 ? 0 : -1);
@@ -671,7 +669,7 @@ TEST_F(LaboratoryTrip, TheIconTripIsRefusedWhereItIsNotAllowed) {
     g.knockout_stage = c.knockout_stage;
     g.castle_before_journal = c.castle_before_journal;
     aller_labo();
-    EXPECT_EQ(events(), c.refusal ? Events{install_sound("ouxi.wav", 3)} : Events{});
+    EXPECT_EQ(events(), c.refusal ? Events{sound("ouxi.wav", 3)} : Events{});
     EXPECT_FALSE(machine.exists(kCheckpoint));
   }
 }
@@ -686,8 +684,7 @@ TEST_F(LaboratoryTrip, NoTripWithoutItsCheckpoint) {
         aller_labo();
       },
       {"answer 1"});
-  EXPECT_TRUE(
-      in_order(events, {"msgbox 16 " + q("Erreur !") + " 1", install_sound("ouxi.wav", 3)}));
+  EXPECT_TRUE(in_order(events, {"msgbox 16 " + q("Erreur !") + " 1", sound("ouxi.wav", 3)}));
   EXPECT_FALSE(has(events, tolabo));
   EXPECT_EQ(count_of(events, "midi Stop"), 0u);
   EXPECT_EQ(g.place_locked, -1);

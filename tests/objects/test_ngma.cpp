@@ -29,6 +29,7 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::sound;
 using Events = std::vector<std::string>;
 
 const std::string kForms = kInstall + "forms\\Ngma\\";
@@ -39,9 +40,6 @@ const PuzzleAnswers kTestAnswers = {
     {180, 600},         {1, 2, 3, 4, 5}};
 
 std::string q(const std::string& text) { return plat::trace::quote(text); }
-std::string sound(const std::string& name) {
-  return "sound " + q(kInstall + "sound\\" + name) + " 1";
-}
 const auto starts = [](const std::string& e, const std::string& prefix) {
   return e.rfind(prefix, 0) == 0;
 };

@@ -25,6 +25,7 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::sound;
 using Events = std::vector<std::string>;
 
 const std::string kForms = kInstall + "forms\\Ngma\\";
@@ -36,9 +37,6 @@ const PuzzleAnswers kTestAnswers = {
     {300, 380},         {1, 2, 3, 4, 5}};
 
 std::string q(const std::string& text) { return plat::trace::quote(text); }
-std::string sound(const std::string& name, int flags = 1) {
-  return "sound " + q(kInstall + "sound\\" + name) + " " + std::to_string(flags);
-}
 std::string stored(const std::string& control, const std::string& file) {
   return "picture Ngma." + control + " " + q(kForms + file + ".bmp");
 }

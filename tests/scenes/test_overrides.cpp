@@ -18,6 +18,7 @@
 namespace orv {
 namespace {
 
+using testing::sound;
 using StoryState = void (*)();
 
 class Overrides : public testing::PlayScreenTest {
@@ -60,10 +61,6 @@ class Overrides : public testing::PlayScreenTest {
     return played;
   }
 };
-
-std::string sound(const std::string& name, int flags) {
-  return "sound \"C:\\\\ORVANDESSE\\\\sound\\\\" + name + "\" " + std::to_string(flags);
-}
 
 TEST(OverrideTable, NumbersRunFromOneTo107InOrder) {
   const rules::RuleTable table = override_rules();
