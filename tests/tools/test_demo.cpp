@@ -93,23 +93,23 @@ bool write_demo(const Machine& machine, bool ready, std::string& output) {
   return testing::run_program(ORV_MAKE_DEMO, args, &output) == 0;
 }
 
-// The demo written on a machine of its own (ready, or for a first run) and replayed with
-// `script`: the trace's events, the whole trace in `text`, what was written on the standard
-// streams in `output`.
+// The demo written on a machine of its own (ready, or for a first run; with `start`, that game
+// as its ready start) and replayed with `script`: the trace's events, the whole trace in
+// `text`, what was written on the standard streams in `output`.
 std::vector<std::string> replay_demo(bool ready, const std::vector<std::string>& script,
-                                     std::string& text, std::string& output) {
+                                     std::string& text, std::string& output,
+                                     const GameState* start = nullptr) {
   Machine machine;
   if (!write_demo(machine, ready, output)) {
     ADD_FAILURE() << output;
     return {};
   }
+  if (start) demo::write_ready_start(machine, *start);
   return replay(machine, script, text, output);
 }
 
 TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   // Automatic launch on, and a game left in the laboratory: the title goes straight to it.
   GameState saved;
   saved.player_char = "MARI";
@@ -118,10 +118,9 @@ TEST(Walk, ThroughTheLaboratoryByClicksAndTurns) {
   saved.selected_slot = -1;
   saved.inventory.fill(-1);
   saved.inventory_last = -1;
-  demo::write_ready_start(machine, saved);
 
   std::string text;
-  const std::vector<std::string> events = replay(machine, kScript, text, output);
+  const std::vector<std::string> events = replay_demo(false, kScript, text, output, &saved);
   ASSERT_NE(std::find(events.begin(), events.end(), "load Game"), events.end())
       << "the title did not resume the saved game\n"
       << text;
@@ -295,9 +294,7 @@ TEST(Walk, TheReadyDemosKeyOpensTheCastleDoorAndTheFlasksGoOnTheShelf) {
 // castle, refuses its zone; back by the castle's entry and the map to the house, whence the
 // laboratory icon takes the player into the laboratory.
 TEST(Walk, TheReadyDemoTravelsToTheCastleIsRefusedAtItsBorderAndComesHome) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   std::vector<std::string> script = {"wait 3",       "# above the entrance's zones: the map",
                                      "move 300 150", "click 300 150",
                                      "wait 2",       "# twenty pixels to the right"};
@@ -338,7 +335,7 @@ TEST(Walk, TheReadyDemoTravelsToTheCastleIsRefusedAtItsBorderAndComesHome) {
                  "wait 4",
                  "print place_dir scene_names(1)"});
   std::string text;
-  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::vector<std::string> events = replay_demo(true, script, text, output);
   const std::string sound = R"(sound "C:\\ORVANDESSE\\sound\\)";
   const std::string panel = R"(picture Game.Plan(1) "D:\\ozmire\\)";
   EXPECT_TRUE(in_order(events, {"load Lieux",
@@ -436,14 +433,11 @@ TEST(Walk, TheReadyDemosHouseRingsPlaysItsMusicAndFindsTheVictim) {
 // what it holds; SALLEB's door is locked before its enigma: it refuses to the end of its sound,
 // and the click goes on.
 TEST(Walk, TheDemosLaboratoryBookChestAndLockedDoor) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   GameState saved = demo::game_at("labo", "LABO2", "LABO1");
-  demo::write_ready_start(machine, saved);
   std::string text;
-  const std::vector<std::string> events = replay(
-      machine,
+  const std::vector<std::string> events = replay_demo(
+      false,
       {"wait 3", "# LABO2, zone 5 (80, 230) - (220, 400): to ZOOMBIBLIO", "click 150 286", "wait 1",
        "# ZOOMBIBLIO, zone 2 (350, 100) - (490, 400): the book, then SALLEB", "click 420 221",
        "wait 2", "# SALLEB, zone 2 (440, 120) - (580, 400): the chest; it is taken",
@@ -451,7 +445,7 @@ TEST(Walk, TheDemosLaboratoryBookChestAndLockedDoor) {
        "# the emptied chest, back to SALLEB; its door, zone 1 (240, 120) - (400, 400)",
        "click 320 221", "wait 1", "click 320 231", "wait 2",
        "print inventory(0) inventory(1) lab_chest_emptied scene_names(1)"},
-      text, output);
+      text, output, &saved);
   const std::string panel = R"(picture Game.Plan(1) "D:\\ozmire\\labo\\)";
   EXPECT_TRUE(in_order(
       events, {panel + R"(ZOOMBIBLIO.bit")", panel + R"(book.bit")", panel + R"(SALLEB.bit")",
@@ -860,9 +854,7 @@ TEST_F(DemoSlots, IgorTheTombAndTheEnigmaDoorsPlayTheirFrames) {
 // 262..309; the tarot's table at (83, 63), its row positions 2, 3, 4 and the hand clicked at
 // their middles.
 TEST(Walk, TheReadyDemosObjectsAreNamedAndShownAndItsTarotIsSolved) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   const std::string shot = testing::temp_path("demo-hover.png");
   const std::string pos2 = "click 266 247", pos3 = "click 386 255", pos4 = "click 498 263",
                     hand = "click 594 463";
@@ -900,7 +892,7 @@ TEST(Walk, TheReadyDemosObjectsAreNamedAndShownAndItsTarotIsSolved) {
       "print tarot_solved",
   };
   std::string text;
-  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::vector<std::string> events = replay_demo(true, script, text, output);
   // The voice, the mouth opened the first time, the close-ups' pictures, the tarot.
   std::vector<std::string> seen;
   bool mouth_opened = false;
@@ -940,9 +932,7 @@ TEST(Walk, TheReadyDemosObjectsAreNamedAndShownAndItsTarotIsSolved) {
 // The ready demo's Mari at the guardian's door of Saint-Hermon: without the goblets she is not
 // ready; with those of Saint-Martin he sends her for the book. Each reply closes the box.
 TEST(Walk, TheGuardianFindsMariNotReadyThenSendsHerForTheBook) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, true, output)) << output;
   const std::vector<std::string> to_the_guardian = {
       "# Saint-Hermon on the map, its arrival's right-hand zone, the door",
       "move 570 398",
@@ -1006,7 +996,7 @@ TEST(Walk, TheGuardianFindsMariNotReadyThenSendsHerForTheBook) {
     script.push_back(line);
   script.insert(script.end(), to_the_guardian.begin(), to_the_guardian.end());
   std::string text;
-  const std::vector<std::string> events = replay(machine, script, text, output);
+  const std::vector<std::string> events = replay_demo(true, script, text, output);
   const std::string box = "picture Game.Boitedial " + plat::trace::quote("D:\\ozmire\\dial\\a.bit");
   EXPECT_TRUE(testing::in_order(
       events,
@@ -1070,19 +1060,16 @@ TEST(Walk, TheFirstSlotWalksTheHouseAmbushToTheBlowAndTheWaking) {
 // A game in the laboratory's first scene with four of its five marks: LABO2 and back, and
 // Orvandesse appears; his greeting, then the first question and his answer.
 TEST(Walk, TheLaboratoryAnnouncesOrvandesseAndTheOpeningConversationBegins) {
-  Machine machine;
   std::string output;
-  ASSERT_TRUE(write_demo(machine, false, output)) << output;
   GameState saved = demo::game_at("labo", "LABO1", "LABO2");
   for (int i = 0; i <= 3; ++i) saved.lab_marks[i] = 1;
-  demo::write_ready_start(machine, saved);
   std::string text;
   const std::vector<std::string> events =
-      replay(machine,
-             {"wait 3", "# LABO1, zone 2", "move 100 321", "click 100 321", "wait 1",
-              "# LABO2, zone 1", "move 320 231", "click 320 231", "wait 6", "# Qui etes vous?",
-              "move 328 486", "click 328 486", "wait 4", "print dialog_node"},
-             text, output);
+      replay_demo(false,
+                  {"wait 3", "# LABO1, zone 2", "move 100 321", "click 100 321", "wait 1",
+                   "# LABO2, zone 1", "move 320 231", "click 320 231", "wait 6", "# Qui etes vous?",
+                   "move 328 486", "click 328 486", "wait 4", "print dialog_node"},
+                  text, output, &saved);
   EXPECT_TRUE(testing::in_order(
       events,
       {"picture Game.Boitedial " + plat::trace::quote("D:\\ozmire\\dial\\a.bit"),
