@@ -15,7 +15,7 @@
 #include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
-#include "tests/objects/ngma_fixtures.h"
+#include "tests/ngma_fixtures.h"
 #include "tools/writers/images.h"
 #include "tools/writers/media.h"
 
