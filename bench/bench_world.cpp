@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     written = seconds_since(start);
     start = std::chrono::steady_clock::now();
     for (const auto& lines : runs) {
+      if (!demo::lay_playthrough_start(machine.root().string(), lines)) return 2;
       plat::ProgramOptions options;
       options.root = machine.root().string();
       options.headless = true;

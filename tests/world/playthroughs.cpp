@@ -104,6 +104,8 @@ TEST_P(Playthrough, PlaysToItsEnd) {
   const auto start = std::chrono::steady_clock::now();
   for (size_t i = 0; i < runs.size(); ++i) {
     const std::string coverage = (kCoverage / (name + "." + std::to_string(i) + ".txt")).string();
+    ASSERT_TRUE(demo::lay_playthrough_start(machine.root(), runs[i]))
+        << name << ": no start point " << demo::playthrough_start(runs[i]);
     const testing::GameReplay run =
         testing::replay_game(machine, runs[i], {"--missing-files", "--coverage", coverage}, 280);
     EXPECT_EQ(run.exit_code, 0) << "run " << i + 1 << " of " << name << ":\n" << run.output;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/demo/demo_data.h"
@@ -36,8 +37,9 @@ constexpr const char* kUsageEnd =
 
 void print_usage(FILE* to) {
   std::fputs(kUsage, to);
-  for (const demo::DemoStart& s : demo::demo_starts())
-    std::fprintf(to, "    %-8s %s\n", s.name.c_str(), s.what.c_str());
+  for (const auto& starts : {demo::demo_starts(), demo::world_starts()})
+    for (const demo::DemoStart& s : starts)
+      std::fprintf(to, "    %-9s %s\n", s.name.c_str(), s.what.c_str());
   std::fputs(kUsageEnd, to);
 }
 
@@ -110,7 +112,9 @@ int main(int argc, char** argv) {
       print_usage(stderr);
       return 2;
     }
-    for (const demo::DemoStart& s : demo::demo_starts()) {
+    std::vector<demo::DemoStart> starts = demo::demo_starts();
+    for (demo::DemoStart& s : demo::world_starts()) starts.push_back(std::move(s));
+    for (const demo::DemoStart& s : starts) {
       if (s.name != start) continue;
       if (!fs::exists(fs::path(args[0]) / "demo-version")) {
         std::fprintf(stderr, "orv_make_demo: %s holds no demo; write it first\n", args[0].c_str());

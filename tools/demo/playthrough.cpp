@@ -1,6 +1,9 @@
 #include "tools/demo/playthrough.h"
 
+#include <algorithm>
 #include <fstream>
+
+#include "tools/demo/world.h"
 
 namespace demo {
 namespace {
@@ -20,6 +23,14 @@ void expand(const std::string& dir, const std::vector<std::string>& script,
   for (const std::string& line : script) {
     if (line == "#restart") {
       runs.emplace_back();
+    } else if (line.rfind("#start ", 0) == 0) {
+      // A script that opens on a start point (after its comments) has no run before it.
+      std::vector<std::string>& run = runs.back();
+      if (std::all_of(run.begin(), run.end(),
+                      [](const std::string& l) { return l.rfind('#', 0) == 0; }))
+        run.insert(run.begin(), line);
+      else
+        runs.push_back({line});
     } else if (line.rfind("#play ", 0) == 0 && depth < 8) {
       const size_t until = line.find(" until ");
       const std::string name = line.substr(6, until == std::string::npos ? until : until - 6);
@@ -43,6 +54,22 @@ std::vector<std::vector<std::string>> playthrough_runs(const std::string& dir,
   std::vector<std::vector<std::string>> runs(1);
   expand(dir, script_lines(dir, name), runs, 0);
   return runs;
+}
+
+std::string playthrough_start(const std::vector<std::string>& run) {
+  if (run.empty() || run.front().rfind("#start ", 0) != 0) return "";
+  return run.front().substr(7);
+}
+
+bool lay_playthrough_start(const std::string& root, const std::vector<std::string>& run) {
+  const std::string name = playthrough_start(run);
+  if (name.empty()) return true;
+  for (const DemoStart& s : world_starts()) {
+    if (s.name != name) continue;
+    write_ready_start(Machine(root), s.game);
+    return true;
+  }
+  return false;
 }
 
 std::vector<std::string> playthrough_checkpoints(const std::vector<std::string>& run) {

@@ -60,6 +60,10 @@ struct WorldVoices {
 };
 const std::vector<WorldVoices>& world_voices();
 
+// The world's start points (tools/demo/world_starts.cpp): games at a turn of the story, written
+// as the demo's start points are (orv_make_demo --start, a playthrough's "#start NAME").
+std::vector<DemoStart> world_starts();
+
 // Writes the world's scenes (over the demo's parts) and the files the story opens.
 void write_world(const Machine& m);
 

@@ -71,6 +71,16 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\igorbis.wav",  "D:\\OZMIRE\\morland\\mbig.bit",
       "C:\\ORVANDESSE\\sound\\tirigor.wav",  "D:\\OZMIRE\\archer\\ex_igor_tire.bit",
       "C:\\ORVANDESSE\\sound\\igoronfl.wav",   "C:\\ORVANDESSE\\sound\\scotch.wav",
+      // Chapter 5: the blow at Saint-Hermon and the waking in its cell.
+      "C:\\ORVANDESSE\\rouil30.bit",  "C:\\ORVANDESSE\\croche1.bit", "C:\\ORVANDESSE\\croche2.bit",
+      "C:\\ORVANDESSE\\croche3.bit",  "C:\\ORVANDESSE\\rfad1.bit",   "C:\\ORVANDESSE\\rfad2.bit",
+      "C:\\ORVANDESSE\\rfad3.bit",    "C:\\ORVANDESSE\\rfad4.bit",   "C:\\ORVANDESSE\\2R1.bit",
+      "C:\\ORVANDESSE\\2R2.bit",      "C:\\ORVANDESSE\\2R3.bit",
+      // Chapter 5: the word said at Darek's house, the pentacle placed, the pentagram's close-up.
+      "C:\\ORVANDESSE\\sound\\zoi.wav", "C:\\ORVANDESSE\\sound\\g5.wav", "D:\\OZMIRE\\archer\\pentag.bit",
+      // Chapter 5: the information centre's door to the laboratory and the door back.
+      "C:\\ORVANDESSE\\IR031.bit",    "C:\\ORVANDESSE\\IR032.bit",   "C:\\ORVANDESSE\\IR033.bit",
+      "C:\\ORVANDESSE\\sound\\ecuopen.wav", "C:\\ORVANDESSE\\zoomporte1.bit", "C:\\ORVANDESSE\\zoomporte2.bit",
   };
   return all;
 }
@@ -168,6 +178,20 @@ const std::vector<LinkedScene>& world_scenes() {
       {"archer",  "EX_IGOR",  "+", "GRO2"},     {"archer",  "HIDE",     "+", "EX_IGOR"},
       {"archer",  "EXGROT",   "+", "HIDE"},     {"archer",  "ZOOMDORT", "+", "EXITGROT"},
       {"archer",  "DORT_PIERRES", "+", "ZOOMDORT"}, {"archer", "EXITGROT", "+", "ZOOMDORT"},
+      // Chapter 5: Saint-Hermon's way to Darek's cell and the cell where the player wakes; Darek's
+      // house with the stolen objects and the word that opens the way; the way beyond it to the
+      // guardian; the information centre and its door to the laboratory; the fourth enigma's door.
+      {"rouille", "ROUIL03",  "+", "ROUIL02"},  {"rouille", "ROUIL06",  "+", "ROUIL03"},
+      {"rouille", "2R",       "+", "ROUIL03"},  {"rouille", "DAREK2",   "+", "ROUIL06"},
+      {"rouille", "DAREK3O",  "+", "DAREK2"},   {"rouille", "DAREK3",   "+", "DAREK2"},
+      {"rouille", "IOZ",      "+", "DAREK3"},
+      {"rouille", "FINC1",    "+", "FINC2"},    {"rouille", "FINC2",    "+", "FINC1"},
+      {"rouille", "FINC3",    "+", "FINC2"},    {"rouille", "FINC31",   "+", "FINC4"},
+      {"rouille", "FINC4",    "+", "FINC31"},   {"rouille", "FINC5A",   "+", "FINC4"},
+      {"rouille", "FINC5B",   "+", "FINC4"},
+      {"inter",   "IR01B",    "+", "IR03"},     {"inter",   "IR03",     "+", "IR01B"},
+      {"inter",   "IR03B",    "+", "IR02C"},
+      {"labo",    "SALLED",   "+", "SALLEA"},
   };
   return all;
 }
@@ -202,6 +226,11 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLEA",      2,  20, 300, 150, 470, "LABO1",       "pas.wav"},
       {"labo", "SALLEA",      3, 460, 150, 580, 370, "SALLE5Z",     "pas.wav"},
       {"labo", "SALLE5Z",     1, 200, 150, 440, 400, "SALLEA",      "pas.wav"},
+      // Chapter 5: the fourth enigma's door room above the first one's, its door (zone 1) and the
+      // way back; the demo's ENIGMA4 holds the device.
+      {"labo", "SALLEA",      4, 220,  20, 420, 140, "SALLED",      "pas.wav"},
+      {"labo", "SALLED",      1, 240, 120, 400, 400, "ENIGMA4",     "pas.wav"},
+      {"labo", "SALLED",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
       // The house. Its entrance keeps its zones on the ground, below the travel area.
       {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "MAISON02",   2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
@@ -299,6 +328,38 @@ const std::vector<Link>& world_links() {
       {"rouille", "2ROUI3",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // Darek's house, entered too soon: the bad way.
       {"rouille", "ROUIL30A", 1, 200, 150, 440, 400, "ROUIL02",  "0"},
+      // Chapter 5: from the entry (its zone 4, up on the left) to ROUIL03 and ROUIL06, where the
+      // player is struck down once everything is known and carried; the cell 2R, out to ROUIL03.
+      // After the blow ROUIL06 turns to Darek's house DAREK2 and its zone 2 leads to ROUIL30A.
+      {"rouille", "ROUIL02",  4,  20,  20, 150, 120, "ROUIL03",  "pas.wav"},
+      {"rouille", "ROUIL03",  1, 340, 150, 580, 400, "ROUIL06",  "pas.wav"},
+      {"rouille", "ROUIL03",  2,  60, 150, 300, 400, "ROUIL02",  "pas.wav"},
+      {"rouille", "ROUIL06",  1,  60, 150, 300, 400, "ROUIL03",  "pas.wav"},
+      {"rouille", "ROUIL06",  2, 340, 150, 580, 400, "ROUIL03",  "pas.wav"},
+      {"rouille", "2R",       1, 200, 150, 440, 400, "ROUIL03",  "pas.wav"},
+      // Darek's house: DAREK2's zone leads to the stolen objects (DAREK3O, zone 1 takes them back)
+      // and, once they are back, to DAREK3, where the word IOZ is read.
+      {"rouille", "DAREK2",   1, 200, 150, 440, 400, "DAREK3O",  "pas.wav"},
+      {"rouille", "DAREK3O",  1,  60, 150, 300, 400, "DAREK2",   "0"},
+      {"rouille", "DAREK3O",  2, 340, 150, 580, 400, "DAREK2",   "0"},
+      {"rouille", "DAREK3",   1,  60, 150, 300, 400, "IOZ",      "0"},
+      {"rouille", "DAREK3",   2, 340, 150, 580, 400, "DAREK2",   "pas.wav"},
+      {"rouille", "IOZ",      1, 200, 150, 440, 400, "DAREK3",   "0"},
+      // Beyond Darek's house: the place of the pentacle FINC3, the way on FINC31 and FINC4, the
+      // guardian's gate FINC5A (the pentagram opens it) and door FINC5B.
+      {"rouille", "FINC1",    1, 200, 150, 440, 400, "FINC2",    "pas.wav"},
+      {"rouille", "FINC2",    1,  60, 150, 300, 400, "FINC1",    "pas.wav"},
+      {"rouille", "FINC2",    2, 340, 150, 580, 400, "FINC3",    "pas.wav"},
+      {"rouille", "FINC3",    1,  20, 300, 150, 400, "FINC2",    "pas.wav"},
+      {"rouille", "FINC31",   1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
+      {"rouille", "FINC4",    1, 200, 150, 440, 400, "FINC5A",   "pas.wav"},
+      {"rouille", "FINC5A",   1, 460, 150, 580, 400, "FINC4",    "pas.wav"},
+      {"rouille", "FINC5B",   1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
+      // The information centre: its door IR03 leads back into the laboratory (PORTE00, whose door
+      // ZOOMPORTE comes back to IR03B); IR03B's zone to the table's room IR02C.
+      {"inter",   "IR01B",    1, 200, 150, 440, 400, "IR03",     "pas.wav"},
+      {"inter",   "IR03",     1, 200, 150, 440, 400, "IR01B",    "pas.wav"},
+      {"inter",   "IR03B",    1, 200, 150, 440, 400, "IR02C",    "pas.wav"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
       // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the

@@ -24,6 +24,9 @@ std::string MachineFolder::host(const std::string& windows_path) const {
 void MachineFolder::write(const std::string& windows_path, const std::string& bytes) const {
   std::string h = host(windows_path);
   fs::create_directories(fs::path(h).parent_path());
+  // A new file in its place: a file linked from another machine stays as it was.
+  std::error_code ignored;
+  fs::remove(h, ignored);
   std::ofstream(h, std::ios::binary) << bytes;
 }
 
