@@ -24,7 +24,7 @@ const std::vector<PrefixPlace>& prefix_places() {
       {"LIGU", "martin"},     {"MARTIN", "martin"},
       {"POIT", "stpaul"},
       {"COUHE", "marche"},
-      {"MOTHE", "maxime"},    {"MAX", "maxime"},
+      {"MOTHE", "maxime"},    {"MAX", "maxime"},       {"LIVRE", "maxime"},
       {"ROGER", "cheval"},
       {"CIMET", "morland"},   {"TOMB", "morland"},     {"MOREAU", "morland"},    {"TIRMARC", "morland"},
       {"ROUIL", "rouille"},   {"2ROUI", "rouille"},    {"IMAROU", "rouille"},    {"DAREK", "rouille"},
@@ -81,6 +81,13 @@ const std::vector<const char*>& world_files() {
       // Chapter 5: the information centre's door to the laboratory and the door back.
       "C:\\ORVANDESSE\\IR031.bit",    "C:\\ORVANDESSE\\IR032.bit",   "C:\\ORVANDESSE\\IR033.bit",
       "C:\\ORVANDESSE\\sound\\ecuopen.wav", "C:\\ORVANDESSE\\zoomporte1.bit", "C:\\ORVANDESSE\\zoomporte2.bit",
+      // The first key's blank frame, the stone rolled away, the cliff's view from MOTHE18A, the
+      // statue of Sainte-Veronique moving, the cemetery's voice, the stones set in the market's
+      // wall.
+      "D:\\OZMIRE\\stpaul\\black.bit",        "C:\\ORVANDESSE\\sound\\roll.wav",
+      "D:\\OZMIRE\\maxime\\MOTHE18E.bit",     "C:\\ORVANDESSE\\sound\\ecu0.wav",
+      "D:\\OZMIRE\\vero\\VERO22BOUGE.BIT",    "C:\\ORVANDESSE\\sound\\ocim.wav",
+      "C:\\ORVANDESSE\\sound\\toucher.wav",
   };
   return all;
 }
@@ -192,6 +199,21 @@ const std::vector<LinkedScene>& world_scenes() {
       {"inter",   "IR01B",    "+", "IR03"},     {"inter",   "IR03",     "+", "IR01B"},
       {"inter",   "IR03B",    "+", "IR02C"},
       {"labo",    "SALLED",   "+", "SALLEA"},
+      {"archer",  "NOIR1",    "+", "HIDE"},     {"archer",  "EXITLOOK", "+", "HIDE"},
+      {"archer",  "INGROTFOOT", "+", "HIDE"},
+      // Side trips in the places: Saint-Paul's first key and the stone it rolls away, Saint-Maxime's
+      // clue and book, the old market's stones and parchment, Sainte-Veronique's clue and statue,
+      // Saint-Hermon's epitaph, the Virgin's river; the house's door where the shot sounds.
+      {"stpaul",  "CLEF",     "+", "POIT1"},    {"stpaul",  "POIT6",    "+", "POIT1"},
+      {"stpaul",  "POIT15",   "+", "POIT6"},    {"stpaul",  "POIT15BIS", "+", "POIT15"},
+      {"maxime",  "MOTHE32C", "+", "MOTHE07"},
+      {"marche",  "COUHE08",  "+", "COUHE01"},  {"marche",  "COUHE14",  "+", "COUHE08"},
+      {"marche",  "COUHE09",  "+", "COUHE01"},
+      {"vero",    "VERO2B",   "+", "VERO1"},    {"vero",    "VERO22ZOOM", "+", "VERO1"},
+      {"rouille", "ROUIL13",  "+", "ROUIL02"},
+      {"rouille", "ROUIL14A", "+", "ROUIL13"},  {"rouille", "ROUIL14",  "+", "ROUIL13"},
+      {"maison",  "MAISON08", "+", "MAISON03"},
+      {"virgin",  "VIRGIN26", "+", "VIRGIN02"},
   };
   return all;
 }
@@ -250,7 +272,7 @@ const std::vector<Link>& world_links() {
       {"maison", "SALON01",    3,  60, 150, 180, 400, "CAMESCOPE", "pas.wav"},
       {"maison", "SALON18",    1, 200, 150, 440, 400, "SALON01",  "0"},
       {"maison", "CAMESCOPE",  1, 200, 150, 440, 400, "SALON01",  "0"},
-      {"maison", "MAISON16",   3, 200,  75, 440, 145, "POT14A",   "pas.wav"},
+      {"maison", "MAISON16",   4, 200,  75, 440, 145, "POT14A",   "pas.wav"},
       {"maison", "POT14A",     1,  60, 150, 300, 400, "POT14",    "0"},
       {"maison", "POT14A",     2, 340, 150, 580, 400, "MAISON16", "pas.wav"},
       {"maison", "POT14",      1, 340, 150, 580, 400, "MAISON16", "pas.wav"},
@@ -260,6 +282,11 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISIN20",   3, 200,  75, 440, 145, "MAX",      "0"},
       {"maison", "MAX",        1, 200, 150, 440, 400, "MAISIN20", "0"},
       {"maison", "MAXVIDE",    1, 200, 150, 440, 400, "MAISIN20", "0"},
+      // The entrance's upper strip leads to the door MAISON08, where the attacker's door opens on
+      // the way in and a click starts the shot's time; on to the landing, or back.
+      {"maison", "MAISON03",   5, 200,  75, 440, 145, "MAISON08", "pas.wav"},
+      {"maison", "MAISON08",   1,  60, 150, 300, 400, "MAISON16", "pas.wav"},
+      {"maison", "MAISON08",   2, 340, 150, 580, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
@@ -320,10 +347,25 @@ const std::vector<Link>& world_links() {
       {"eaux",    "RIVI06",   1, 200, 150, 440, 400, "RIVI01",   "pas.wav"},
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
+      // Side trips at Saint-Paul: POIT1's sides lead to the first key (CLEF) and to the stone
+      // POIT6, which the key rolls away (over 420..490, 310..395) onto POIT15 and the harp's
+      // strip POIT15BIS.
+      {"stpaul",  "POIT1",    2,  60, 150, 180, 400, "CLEF",     "pas.wav"},
+      {"stpaul",  "POIT1",    3, 460, 150, 580, 400, "POIT6",    "pas.wav"},
+      {"stpaul",  "CLEF",     1, 200, 150, 440, 400, "POIT1",    "0"},
+      {"stpaul",  "POIT6",    1,  60, 150, 180, 400, "POIT1",    "pas.wav"},
+      {"stpaul",  "POIT15",   1, 200, 150, 440, 400, "POIT15BIS", "pas.wav"},
+      {"stpaul",  "POIT15BIS", 1, 200, 150, 440, 400, "POIT1",   "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       {"rouille", "ROUIL02",  1,  60, 360, 220, 405, "2ROUI1",   "pas.wav"},
       {"rouille", "ROUIL02",  2, 240, 360, 400, 405, "2ROUI3",   "pas.wav"},
       {"rouille", "ROUIL02",  3, 420, 360, 580, 405, "ROUIL30A", "pas.wav"},
+      // Side trip at Saint-Hermon: the entry's upper strip leads to ROUIL13, whose zone leads to
+      // the epitaph ROUIL14A, and once it is read to the tomb ROUIL14.
+      {"rouille", "ROUIL02",  5, 200,  75, 440, 145, "ROUIL13",  "pas.wav"},
+      {"rouille", "ROUIL13",  1, 200, 150, 440, 400, "ROUIL14A", "pas.wav"},
+      {"rouille", "ROUIL14A", 1, 200, 150, 440, 400, "ROUIL13",  "0"},
+      {"rouille", "ROUIL14",  1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // The tobacco shop of Saint-Hermon, where the newspaper is bought.
       {"rouille", "2ROUI3",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // Darek's house, entered too soon: the bad way.
@@ -365,12 +407,21 @@ const std::vector<Link>& world_links() {
       // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the
       // Morland object lies, its right to the tomb CIMET14 (the demo's own), which the object
       // opens onto the cave. The cave: past Igor (EX_IGOR's zone 1 is his shot, zone 2 the
-      // hiding place), the sleeper's cave EXGROT, his stones (DORT_PIERRES) and the way out.
+      // hiding place), the sleeper's cave EXGROT, his stones (DORT_PIERRES) and the way out;
+      // from the hiding place, the dark passage NOIR1 and the look-out EXITLOOK, which Igor
+      // turns towards himself and his feet (INGROTFOOT) while he is there.
       {"morland", "CIMET02",  2,  60, 360, 180, 405, "TIRMARC",  "pas.wav"},
       {"morland", "CIMET02",  3, 460, 360, 580, 405, "CIMET14",  "pas.wav"},
       {"archer",  "EX_IGOR",  1,  60, 150, 300, 370, "GRO2",     "pas.wav"},
       {"archer",  "EX_IGOR",  2, 340, 150, 580, 370, "HIDE",     "pas.wav"},
       {"archer",  "HIDE",     1, 200, 150, 440, 400, "EXGROT",   "pas.wav"},
+      {"archer",  "HIDE",     2,  60, 150, 180, 400, "EXITLOOK", "pas.wav"},
+      {"archer",  "HIDE",     3, 460, 150, 580, 400, "NOIR1",    "pas.wav"},
+      {"archer",  "NOIR1",    1, 200, 150, 440, 400, "HIDE",     "pas.wav"},
+      {"archer",  "EXITLOOK", 1, 200, 150, 440, 400, "EXITGROT", "pas.wav"},
+      {"archer",  "INGROTFOOT", 1,  60, 150, 180, 400, "HIDE",   "pas.wav"},
+      {"archer",  "INGROTFOOT", 2, 200, 150, 440, 400, "HIDE",   "pas.wav"},
+      {"archer",  "INGROTFOOT", 3, 460, 150, 580, 400, "HIDE",   "pas.wav"},
       {"archer",  "EXGROT",   1, 200, 150, 440, 400, "ZOOMDORT", "pas.wav"},
       {"archer",  "ZOOMDORT", 1,  60, 150, 220, 400, "DORT_PIERRES", "0"},
       {"archer",  "ZOOMDORT", 2, 240, 150, 400, 400, "EXGROT",   "0"},
@@ -406,14 +457,39 @@ const std::vector<Link>& world_links() {
       {"cheval",  "ROGER14",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
       {"virgin",  "VIRGIN02", 1, 200, 150, 440, 400, "VIRGIN03", "pas.wav"},
       {"virgin",  "VIRGIN03", 1, 200, 360, 440, 405, "VIRGIN02", "pas.wav"},
+      // Side trip in the wood of the Virgin: the entry's upper strip leads to its river VIRGIN26
+      // (where things are dipped over 75..440, 150..420).
+      {"virgin",  "VIRGIN03", 2, 200,  75, 440, 145, "VIRGIN26", "pas.wav"},
+      {"virgin",  "VIRGIN26", 1, 480, 150, 580, 400, "VIRGIN02", "pas.wav"},
       {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
       {"maxime",  "MOTHE07",  1,  60, 360, 300, 405, "MOTHE06",  "pas.wav"},
       {"maxime",  "MOTHE07",  2, 340, 360, 580, 405, "MOTHE18A", "pas.wav"},
+      // Side trips at Saint-Maxime: the entry's upper strip leads to the clue MOTHE32C, whose
+      // sides lead to the book's page LIVRE01 and to the book itself, MOTHE32E.
+      {"maxime",  "MOTHE07",  3, 200,  75, 440, 145, "MOTHE32C", "pas.wav"},
+      {"maxime",  "MOTHE32C", 1,  60, 150, 300, 400, "LIVRE01",  "0"},
+      {"maxime",  "MOTHE32C", 2, 340, 150, 580, 400, "MOTHE32E", "0"},
       // The cliff path: turned towards the edge, MOTHE16, the player falls.
       {"maxime",  "MOTHE18A", 1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
       {"marche",  "COUHE01",  1, 200, 150, 440, 400, "COUHE03",  "pas.wav"},
+      // Side trips at the old market: COUHE01's sides lead to the clue COUHE08 and on to COUHE14,
+      // and to the wall COUHE09 where the stones go (over 170..440, 200..350), which shows the
+      // parchment COUHE09PARCH.
+      {"marche",  "COUHE01",  2,  60, 150, 180, 400, "COUHE08",  "pas.wav"},
+      {"marche",  "COUHE01",  3, 460, 150, 580, 400, "COUHE09",  "pas.wav"},
+      {"marche",  "COUHE08",  1, 200, 150, 440, 400, "COUHE14",  "pas.wav"},
+      {"marche",  "COUHE14",  1,  60, 150, 300, 400, "COUHE01",  "pas.wav"},
+      {"marche",  "COUHE14",  2, 340, 150, 580, 400, "COUHE01",  "pas.wav"},
+      {"marche",  "COUHE09",  1, 480, 150, 580, 400, "COUHE01",  "pas.wav"},
       {"marche",  "COUHE03",  1, 200, 360, 440, 405, "COUHE01",  "pas.wav"},
       {"vero",    "VERO1",    1, 200, 150, 440, 400, "VERO1B",   "pas.wav"},
+      // Side trips at Sainte-Veronique: VERO1's sides lead to the clue VERO2B (its zone 2) and to
+      // the statue VERO22ZOOM.
+      {"vero",    "VERO1",    2,  60, 150, 180, 400, "VERO2B",   "pas.wav"},
+      {"vero",    "VERO1",    3, 460, 150, 580, 400, "VERO22ZOOM", "pas.wav"},
+      {"vero",    "VERO2B",   1,  60, 150, 300, 400, "VERO1",    "pas.wav"},
+      {"vero",    "VERO2B",   2, 340, 150, 580, 400, "VERO1",    "pas.wav"},
+      {"vero",    "VERO22ZOOM", 1, 200, 150, 440, 400, "VERO1",  "0"},
       {"vero",    "VERO1B",   1, 200, 360, 440, 405, "VERO1",    "pas.wav"},
       {"martin",  "LIGU01",   1, 200, 150, 440, 400, "LIGU02",   "pas.wav"},
       {"martin",  "LIGU02",   1, 200, 360, 440, 405, "LIGU01",   "pas.wav"},
