@@ -39,7 +39,7 @@ TEST(Playthrough, AStartPointIsWrittenOverTheLinkedFilesOfTheWorld) {
 
   ASSERT_TRUE(demo::lay_playthrough_start(machine.root(), {"#start chapitre5", "wait 1"}));
   EXPECT_EQ(world.read(save), "the world's own");
-  EXPECT_NE(machine.read(save).find("ROUIL02"), std::string::npos);
+  EXPECT_NE(machine.read(save).find("VIRGIN03"), std::string::npos);
   EXPECT_TRUE(machine.exists("C:\\WINDOWS\\_1st._"));
 
   EXPECT_TRUE(demo::lay_playthrough_start(machine.root(), {"wait 1"}));

@@ -6,11 +6,14 @@
 namespace demo {
 namespace {
 
-// Chapter 5 about to begin: the castle escaped and the screen of chapter 4 seen, the third enigma
-// solved (three pieces of the pentacle), every clue of Saint-Hermon gathered and every object it
-// asks for carried. Marie stands at Saint-Hermon's entry; Darek waits in its cell.
-orv::GameState at_saint_hermon() {
-  orv::GameState s = game_at("rouille", "ROUIL02", "2ROUI1");
+// Chapter 5 about to begin, as chapter 4 leaves the story: the castle escaped and the screen of
+// chapter 4 seen, the shield opened, the third enigma solved (three pieces of the pentacle), the
+// glass filled at the Vierge's spring, Saint-Hermon's five clues gathered and the plant list
+// found; the goblets, the pentagon, the pentagram and the stones carried. Still to find: the
+// flasks, the chalice, the book, Darek's mail and Saint Hermon's epitaph. Marie stands at the
+// Bois de la Vierge's entry.
+orv::GameState chapter_5_begins() {
+  orv::GameState s = game_at("virgin", "VIRGIN03", "VIRGIN02");
   s.prologue_done = -1;
   s.chapter_stage = 5;
   // The house and its ambush, the bicycle and the map, every place open.
@@ -40,25 +43,26 @@ orv::GameState at_saint_hermon() {
   s.current_enigma = 3;
   s.enigma_solved = -1;
   s.pentacle_pieces = 3;
-  // The castle escaped through its cell, the shield opened.
+  // The castle escaped through its cell, the shield opened and emptied, the archer's cave left.
   s.castle_entered = -1;
   s.castle_before_journal = 0;
   s.castle_escape_stage = 1;
   s.darek_prison_talk_done = -1;
   s.prison_clicks = 99;
-  s.shield_content = 99;
-  s.igor_shadow_seen = -1;
-  // Saint-Hermon's five clues, the plant list, the epitaph, Darek's mail.
+  s.shield_content = -1;
+  s.igor_shadow_seen = s.cave_exit_found = -1;
+  s.stones_held = -1;
+  s.second_password_known = -1;
+  // Saint-Hermon's five clues and the plant list.
   for (int i = 1; i <= 5; ++i) s.rouille_clues[i] = -1;
-  s.plant_list_found = s.rouil14a_seen = s.doc_darek_mail_read = -1;
+  s.plant_list_found = -1;
   s.couhe08_seen = s.couhe14_zone1_taken = -1;
-  // Carried: the castle key, the chalice, the pentacle, the pentagon and the pentagram, the
-  // goblets, the flasks, the glass of river water and the book.
+  // Carried: the pentacle, the newspaper, the stones, the filled glass, the pentagon, the
+  // pentagram and the goblets, with the other objects of the way.
   s.inventory.fill(-1);
   s.inventory_last = -1;
-  for (int16_t n : {6, 2, 18, 3, 10, 8, 9, 12, 16}) s.inventory[++s.inventory_last] = n;
-  s.key2_taken = s.chalice_taken = s.book_taken = -1;
-  s.pentagon_held = s.pentagram_held = s.goblets_held = s.flasks_held = -1;
+  for (int16_t n : {20, 18, 7, 5, 15, 13, 12, 3, 10, 8}) s.inventory[++s.inventory_last] = n;
+  s.pentagon_held = s.pentagram_held = s.goblets_held = -1;
   s.glass_state = 2;
   return s;
 }
@@ -66,8 +70,8 @@ orv::GameState at_saint_hermon() {
 }  // namespace
 
 std::vector<DemoStart> world_starts() {
-  return {
-      {"chapitre5", "(on the world) chapter 5 about to begin, at Saint-Hermon", at_saint_hermon()}};
+  return {{"chapitre5", "(on the world) chapter 5 about to begin, at the Bois de la Vierge",
+           chapter_5_begins()}};
 }
 
 }  // namespace demo
