@@ -195,7 +195,8 @@ const std::vector<LinkedScene>& world_scenes() {
       {"rouille", "FINC1",    "+", "FINC2"},    {"rouille", "FINC2",    "+", "FINC1"},
       {"rouille", "FINC3",    "+", "FINC2"},    {"rouille", "FINC31",   "+", "FINC4"},
       {"rouille", "FINC4",    "+", "FINC31"},   {"rouille", "FINC5A",   "+", "FINC4"},
-      {"rouille", "FINC5B",   "+", "FINC4"},
+      {"rouille", "FINC5B",   "+", "FINC4"},    {"rouille", "CRETOUR",  "+", "FINC1"},
+      {"rouille", "FINCR21",  "+", "FINC4"},
       {"inter",   "IR01B",    "+", "IR03"},     {"inter",   "IR03",     "+", "IR01B"},
       {"inter",   "IR03B",    "+", "IR02C"},
       {"labo",    "SALLED",   "+", "SALLEA"},
@@ -388,13 +389,17 @@ const std::vector<Link>& world_links() {
       {"rouille", "DAREK3",   2, 340, 150, 580, 400, "DAREK2",   "pas.wav"},
       {"rouille", "IOZ",      1, 200, 150, 440, 400, "DAREK3",   "0"},
       // Beyond Darek's house: the place of the pentacle FINC3, the way on FINC31 and FINC4, the
-      // guardian's gate FINC5A (the pentagram opens it) and door FINC5B.
+      // guardian's gate FINC5A (the pentagram opens it) and door FINC5B; the way back CRETOUR, and
+      // FINCR21, which the rules lead to FINC31 once the pentacle is placed.
       {"rouille", "FINC1",    1, 200, 150, 440, 400, "FINC2",    "pas.wav"},
+      {"rouille", "FINC1",    2, 460, 150, 580, 400, "CRETOUR",  "pas.wav"},
+      {"rouille", "CRETOUR",  1, 200, 150, 440, 400, "FINC1",    "pas.wav"},
       {"rouille", "FINC2",    1,  60, 150, 300, 400, "FINC1",    "pas.wav"},
       {"rouille", "FINC2",    2, 340, 150, 580, 400, "FINC3",    "pas.wav"},
       {"rouille", "FINC3",    1,  20, 300, 150, 400, "FINC2",    "pas.wav"},
       {"rouille", "FINC31",   1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
       {"rouille", "FINC4",    1, 200, 150, 440, 400, "FINC5A",   "pas.wav"},
+      {"rouille", "FINCR21",  1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
       {"rouille", "FINC5A",   1, 460, 150, 580, 400, "FINC4",    "pas.wav"},
       {"rouille", "FINC5B",   1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
       // The information centre: its door IR03 leads back into the laboratory (PORTE00, whose door
