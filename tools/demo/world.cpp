@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/coverage.h"
 #include "engine/travel.h"
@@ -205,10 +207,16 @@ void write_world(const Machine& m) {
     if (w.name.empty()) w = {z.folder, z.scene, "+", z.scene, {}};
     w.zones.push_back({z.zone, z.x1, z.y1, z.x2, z.y2, z.target, z.sound});
   }
-  // A scene's zones go in the file by their numbers, wherever the link table lists them.
-  for (auto& [name, w] : written)
+  // A scene's zones go in the file by their numbers, wherever the link table lists them; the
+  // numbers must run 1, 2, 3 ... once each, or the descriptor would number them otherwise.
+  for (auto& [name, w] : written) {
     std::stable_sort(w.zones.begin(), w.zones.end(),
                      [](const WorldZone& a, const WorldZone& b) { return a.zone < b.zone; });
+    for (size_t i = 0; i < w.zones.size(); ++i)
+      if (w.zones[i].zone != static_cast<int>(i) + 1)
+        throw std::runtime_error("the world's link table gives " + name + " no zone " +
+                                 std::to_string(i + 1) + ", or gives one twice");
+  }
   for (const auto& [name, s] : scenes) {
     if (digits_only(name) || written.contains(name)) continue;
     // The demo's own rooms stay as the demo draws them.

@@ -17,7 +17,7 @@ const std::vector<PrefixPlace>& prefix_places() {
       {"CHAT", "chateau"},    {"ECU", "chateau"},      {"SCALA", "chateau"},     {"COFFRELABO", "labo"},
       {"COFFRE", "chateau"},
       {"LABO", "labo"},       {"ZOOMDORT", "archer"},  {"ZOOM", "labo"},         {"SALLE", "labo"},
-      {"PORTE", "labo"},      {"FIND", "labo"},        {"FINC", "labo"},         {"DROMOS", "labo"},
+      {"PORTE", "labo"},      {"FIND5", "archer"},     {"FIND", "labo"},        {"FINC", "labo"},         {"DROMOS", "labo"},
       {"ENIGMA", "labo"},     {"OZMIRE", "labo"},
       {"RIVI", "eaux"},       {"BMW", "eaux"},
       {"VIRG", "virgin"},
@@ -58,6 +58,25 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\cassette.wav",  "C:\\ORVANDESSE\\sound\\vstop.wav",
       // The second visit's music.
       "C:\\ORVANDESSE\\sound\\moving.mid",
+      // Chapter 4: the Saint-Martin plan taken, the hole of Saint-Martin's stone.
+      "D:\\OZMIRE\\chateau\\chat128A.bit",  "D:\\OZMIRE\\martin\\LIGU23B.bit",
+      "D:\\OZMIRE\\martin\\LIGU23C.bit",    "D:\\OZMIRE\\martin\\LIGU23D.bit",
+      "C:\\ORVANDESSE\\sound\\hole.wav",    "C:\\ORVANDESSE\\sound\\hole1.wav",
+      "C:\\ORVANDESSE\\sound\\piege.wav",
+      // Chapter 4: the archer's cave, its passage, its door and its lever.
+      "C:\\ORVANDESSE\\sound\\poarc.wav",   "C:\\ORVANDESSE\\sound\\poarc1.wav",
+      "C:\\ORVANDESSE\\sound\\levier1.wav",
+      // Chapter 4: the blow at the castle and its frames; Darek in the cell.
+      "C:\\ORVANDESSE\\sound\\hit.wav",     "C:\\ORVANDESSE\\sound\\assomer.wav",
+      "C:\\ORVANDESSE\\sound\\tombkey.wav", "C:\\ORVANDESSE\\sound\\door03.wav",
+      // Chapter 4: Igor's shadow in the castle.
+      "D:\\OZMIRE\\chateau\\igorombre1.bit",
+      // Chapter 4: Saint-Hermon's glass.
+      "D:\\OZMIRE\\rouille\\verre.bit", "C:\\ORVANDESSE\\chat230.bit",
+      "C:\\ORVANDESSE\\a2.bit",  "C:\\ORVANDESSE\\a21.bit", "C:\\ORVANDESSE\\a22.bit",
+      "C:\\ORVANDESSE\\a23.bit", "C:\\ORVANDESSE\\a24.bit", "C:\\ORVANDESSE\\a25.bit",
+      "C:\\ORVANDESSE\\a26.bit", "C:\\ORVANDESSE\\a27.bit", "C:\\ORVANDESSE\\a2a.bit",
+      "C:\\ORVANDESSE\\a3.bit",  "C:\\ORVANDESSE\\a4.bit",  "C:\\ORVANDESSE\\a5.bit",
       // The car on the road.
       "C:\\ORVANDESSE\\sound\\_vernon.wav",   "C:\\ORVANDESSE\\sound\\creve.wav",
       // The scene of Le Cheval Blanc.
@@ -97,6 +116,9 @@ const std::vector<WorldVoices>& world_voices() {
       // list, speakers' folders, voices
       // The player's answers in the police interrogation.
       {"char.lst", {"MARI", "ALIC", "PAUL", "MARC"}, {"801.wav", "802.wav", "82.wav", "831.wav", "832.wav"}},
+      // Chapter 4: Darek's lines in the castle cell, and the player's.
+      {"dar.lst",  {"DAR"}, {"_d0.wav", "_d1.wav", "_d2.wav", "_d3.wav", "_d4.wav", "_d5.wav"}},
+      {"char.lst", {"MARI", "ALIC", "PAUL", "MARC"}, {"60.wav", "61.wav", "62.wav", "63.wav", "64.wav"}},
       // The police's lines.
       {"pol.lst",  {"POL"}, {"p0.wav", "p1.wav", "p2.wav", "p4.wav", "p5.wav", "p6.wav", "p7.wav"}},
   };
@@ -118,6 +140,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo", "LABO_OUT",    "+", "LABO1"},
       {"labo", "SALLEA",      "+", "SALLEA"},
       {"labo", "SALLE5Z",     "+", "SALLEA"},
+      {"labo", "SALLEX",      "+", "SALLEA"},
       // The house: the characters' first scenes and the entrance, with the drawer of the map,
       // the bicycle and the hall of the first interlude around it.
       {"maison", "MAISON02",   "+", "MAISON03"},
@@ -173,10 +196,26 @@ const std::vector<LinkedScene>& world_scenes() {
       {"marche",  "COUHE01",  "+", "COUHE03"},  {"marche",  "COUHE03",  "+", "COUHE01"},
       {"vero",    "VERO1",    "+", "VERO1B"},   {"vero",    "VERO1B",   "+", "VERO1"},
       {"martin",  "LIGU01",   "+", "LIGU02"},   {"martin",  "LIGU02",   "+", "LIGU01"},
+      {"martin",  "LIGU23",   "+", "LIGU02"},   {"martin",  "LIGU21",   "+", "LIGU02"},
+      {"martin",  "LIGU23A",  "+", "LIGU21"},
       {"chateau", "CHAT123A", "+", "CHAT102"},  {"chateau", "CHAT123",  "+", "CHAT102"},
       {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
+      // Chapter 4: the castle's courtyard, its hall, the cabinet of the Saint-Martin plan.
+      {"archer",  "ARCHER20", "+", "GRO2"},
+      {"archer",  "IMAGE01",  "+", "ARCHER20"}, {"archer",  "IMAGE",    "+", "IMAGE01"},
+      {"archer",  "IMAGE00",  "+", "IMAGE"},    {"archer",  "FIND5",    "+", "IMAGE00"},
+      {"chateau", "PRISON06", "+", "PRISON07"}, {"chateau", "PRISON07", "+", "PRISON06"},
+      {"chateau", "CHAT309",  "+", "PRISON06"}, {"chateau", "CHAT305",  "+", "CHAT309"},
+      {"chateau", "CHAT301",  "+", "CHAT309"},  {"chateau", "IGOROMBRE", "+", "CHAT309"},
+      {"chateau", "CHAT109",  "+", "CHAT309"},
+      {"chateau", "ECU",      "+", "CHAT106"},  {"chateau", "ECU0",     "+", "ECU"},
+      {"chateau", "ECU0L",    "+", "ECU"},      {"chateau", "ECU0R",    "+", "ECU"},
+      {"chateau", "ECU0VID",  "+", "ECU"},
+      {"rouille", "ROUIL08",  "+", "2ROUI1"},   {"maxime",  "LIVRE01",  "+", "MOTHE06"},
+      {"chateau", "CHAT106",  "+", "CHAT101"},  {"chateau", "CHAT113",  "+", "CHAT106"},
+      {"chateau", "CHAT127",  "+", "CHAT113"},
       {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
       // Side trips: the stones of the waters and Igor's blow at RIVI06; the cave of the archer
       // behind the tomb, where Igor waits, sleeps on the stones and guards the way out.
@@ -243,6 +282,7 @@ const std::vector<Link>& world_links() {
       {"labo", "LABO_5N",     1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_OUT",    1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
       {"labo", "LABO_OUT",    2, 220, 150, 420, 400, "LABO_5",      "pas.wav"},
+
       // The rooms of the enigmas: the first one's door room, which also leads to the fifth room,
       // where a solved enigma opens the laboratory's way out.
       {"labo", "SALLEA",      1, 220, 150, 420, 370, "ENIGMA1",     "0"},
@@ -254,6 +294,11 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLEA",      4, 220,  20, 420, 140, "SALLED",      "pas.wav"},
       {"labo", "SALLED",      1, 240, 120, 400, 400, "ENIGMA4",     "pas.wav"},
       {"labo", "SALLED",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
+      // Chapter 4: the third enigma's door room SALLEX, up on SALLEA's left (its zone 5), whose
+      // zone 2 leads back.
+      {"labo", "SALLEA",      5,  20,  70, 200, 140, "SALLEX",      "pas.wav"},
+      {"labo", "SALLEX",      1, 240, 120, 400, 400, "SALLEX",      "0"},
+      {"labo", "SALLEX",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
       // The house. Its entrance keeps its zones on the ground, below the travel area.
       {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "MAISON02",   2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
@@ -321,10 +366,12 @@ const std::vector<Link>& world_links() {
       {"maison", "GREEN_MAISON", 2, 460, 150, 580, 400, "MAISON09", "pas.wav"},
       {"maison", "MAISON09",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
       // The second visit's way through the house, from its first scene 2MAISP: the hall
-      // 2MAIS08A, the upstairs 2MAIS01A, the workshop ATELI03, the study's other desk BUREAU05F
-      // (the second interlude) and MAISON27; the landing MAISON16 for the ambush.
+      // 2MAIS08A (without zones while the knock-out stage is below 0: 2MAISP's zone 3 goes
+      // upstairs too), the upstairs 2MAIS01A, the workshop ATELI03, the study's other desk
+      // BUREAU05F (the second interlude) and MAISON27; the landing MAISON16 for the ambush.
       {"maison", "2MAISP",     1, 200, 150, 440, 400, "2MAIS08A", "pas.wav"},
       {"maison", "2MAISP",     2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
+      {"maison", "2MAISP",     3, 460, 150, 580, 400, "2MAIS01A", "pas.wav"},
       {"maison", "2MAIS08A",   1, 200, 150, 440, 400, "2MAIS01A", "pas.wav"},
       {"maison", "2MAIS01A",   1, 200, 150, 440, 400, "ATELI03",  "pas.wav"},
       {"maison", "ATELI03",    1, 200, 150, 440, 400, "BUREAU05F", "pas.wav"},
@@ -357,7 +404,22 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT6",    1,  60, 150, 180, 400, "POIT1",    "pas.wav"},
       {"stpaul",  "POIT15",   1, 200, 150, 440, 400, "POIT15BIS", "pas.wav"},
       {"stpaul",  "POIT15BIS", 1, 200, 150, 440, 400, "POIT1",   "pas.wav"},
+      // Chapter 4: Saint-Martin's entry LIGU02 leads on (zone 2) to the stone LIGU23, whose hole
+      // opens at a click; LIGU21 then leads (zone 3) to the hole LIGU23A, where the goblets wait.
+      {"martin",  "LIGU02",   2, 460, 360, 580, 405, "LIGU23",   "pas.wav"},
+      {"martin",  "LIGU23",   1, 200, 150, 440, 400, "LIGU21",   "pas.wav"},
+      {"martin",  "LIGU21",   1,  60, 150, 200, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU21",   2, 220, 150, 420, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU21",   3, 440, 150, 580, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU23A",  1, 200, 150, 440, 400, "LIGU21",   "pas.wav"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
+      // Chapter 4: Saint-Hermon's first scene leads (zone 2) to ROUIL08, whose zone 3 is the
+      // glass ROUIL21A.
+      {"rouille", "2ROUI1",   2, 460, 150, 580, 400, "ROUIL08",  "pas.wav"},
+      {"rouille", "ROUIL08",  1,  60, 150, 200, 400, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL08",  2, 220, 150, 420, 400, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL08",  3, 440, 150, 580, 400, "ROUIL21A", "0"},
+      {"rouille", "ROUIL21",  1, 200, 150, 440, 400, "ROUIL08",  "0"},
       {"rouille", "ROUIL02",  1,  60, 360, 220, 405, "2ROUI1",   "pas.wav"},
       {"rouille", "ROUIL02",  2, 240, 360, 400, 405, "2ROUI3",   "pas.wav"},
       {"rouille", "ROUIL02",  3, 420, 360, 580, 405, "ROUIL30A", "pas.wav"},
@@ -407,6 +469,19 @@ const std::vector<Link>& world_links() {
       {"inter",   "IR01B",    1, 200, 150, 440, 400, "IR03",     "pas.wav"},
       {"inter",   "IR03",     1, 200, 150, 440, 400, "IR01B",    "pas.wav"},
       {"inter",   "IR03B",    1, 200, 150, 440, 400, "IR02C",    "pas.wav"},
+      // Chapter 4: in the archer's cave, GRO2's zone 2 is the archers' passage ARCHER20, open to
+      // a beginner, to IMAGE01 and the door IMAGE, whose lever (zone 2) lets the player through
+      // to IMAGE00: the pentacle's hiding place FIND5A behind its zone 1, and the cave's exit
+      // EXITGROT behind its zone 2, back to the cemetery.
+      {"archer",  "GRO2",     1, 200, 150, 440, 370, "GRO1",     "pas.wav"},
+      {"archer",  "GRO2",     2, 460, 150, 580, 370, "ARCHER20", "pas.wav"},
+      {"archer",  "ARCHER20", 1, 200, 150, 440, 400, "IMAGE01",  "pas.wav"},
+      {"archer",  "IMAGE01",  1, 200, 150, 440, 400, "IMAGE",    "pas.wav"},
+      {"archer",  "IMAGE",    1,  60, 150, 300, 400, "IMAGE01",  "pas.wav"},
+      {"archer",  "IMAGE",    2, 340, 150, 580, 400, "IMAGE00",  "pas.wav"},
+      {"archer",  "IMAGE00",  1,  60, 150, 300, 400, "FIND5A",   "0"},
+      {"archer",  "IMAGE00",  2, 340, 150, 580, 400, "EXITGROT", "pas.wav"},
+      {"archer",  "FIND5",    1, 200, 150, 440, 400, "IMAGE00",  "0"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
       // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the
@@ -436,6 +511,50 @@ const std::vector<Link>& world_links() {
       {"archer",  "EXITGROT", 1, 200, 150, 440, 400, "ZOOMDORT", "pas.wav"},
       {"chateau", "CHAT101",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
       {"chateau", "CHAT101",  2, 340, 150, 580, 400, "POLICE",   "pas.wav"},
+      // Chapter 4: above the arrival scene's two ways, the courtyard CHAT106, where the police
+      // wait on the first visit after the newspaper (its zone 1); its zone 2 the hall CHAT113,
+      // whose zones lead back and to the cabinet CHAT127 (the plan CHAT128, after which its zones
+      // are gone: the turn leads back).
+      {"chateau", "CHAT101",  3,  60,  70, 580, 140, "CHAT106",  "pas.wav"},
+      {"chateau", "CHAT106",  1,  60, 150, 300, 400, "CHAT101",  "pas.wav"},
+      {"chateau", "CHAT106",  2, 340, 150, 580, 400, "CHAT113",  "pas.wav"},
+      {"chateau", "CHAT113",  1,  60, 150, 200, 400, "CHAT106",  "pas.wav"},
+      {"chateau", "CHAT113",  2, 220, 150, 420, 400, "CHAT127",  "pas.wav"},
+      {"chateau", "CHAT127",  1, 200, 150, 440, 400, "CHAT128",  "0"},
+      // Chapter 4: the castle cell. PRISON06 where the player wakes, PRISON07 whose zone 1 is the
+      // search (it stays in the cell) and whose zone 2, once the key is found, the key PRISKEY.
+      {"chateau", "PRISON06", 1, 200, 150, 440, 400, "PRISON07", "0"},
+      {"chateau", "PRISON07", 1,  60, 150, 300, 400, "PRISON07", "0"},
+      {"chateau", "PRISON07", 2, 340, 150, 580, 400, "PRISON06", "0"},
+      // Chapter 4: the way out of the cell, CHAT309: the wrong way CHAT308 (zone 1), the way
+      // out CHAT305 (zone 2), where a click shows the screen of chapter 4, and Igor's corridor
+      // CHAT108 (zone 3). CHAT305 leads back to the arrival scene.
+      {"chateau", "CHAT309",  1,  60, 150, 200, 400, "CHAT308",  "pas.wav"},
+      {"chateau", "CHAT309",  2, 220, 150, 420, 400, "CHAT305",  "pas.wav"},
+      {"chateau", "CHAT309",  3, 440, 150, 580, 400, "CHAT108",  "pas.wav"},
+      // Above CHAT309's ways (its zone 4), the stair CHAT301, whose zone leads to Igor's shadow
+      // IGOROMBRE once the player is out of the cell; the shadow's zones, the corridor CHAT109,
+      // whose zone 1 leads back to CHAT309 and whose zone 2 is Igor's shot once he was seen.
+      {"chateau", "CHAT309",  4,  60,  70, 580, 140, "CHAT301",  "pas.wav"},
+      {"chateau", "CHAT301",  1, 200, 150, 440, 400, "CHAT309",  "pas.wav"},
+      {"chateau", "IGOROMBRE", 1,  60, 150, 300, 400, "CHAT109", "pas.wav"},
+      {"chateau", "IGOROMBRE", 2, 340, 150, 580, 400, "CHAT109", "pas.wav"},
+      {"chateau", "CHAT109",  1,  60, 150, 300, 400, "CHAT309",  "pas.wav"},
+      {"chateau", "CHAT109",  2, 340, 150, 580, 400, "CHAT309",  "pas.wav"},
+      {"chateau", "CHAT305",  1, 200, 150, 440, 400, "CHAT101",  "pas.wav"},
+      // Chapter 4: the shield, above the courtyard's ways (CHAT106's zone 3): ECU, whose zone 1
+      // is its left view ECU0L, zone 3 its right view ECU0R, zone 2 the way back. A view's zone
+      // 1 stays in it; ECU0L's zone 2 is the close view ECU0, where the shield opens.
+      {"chateau", "CHAT106",  3,  60,  70, 580, 140, "ECU",      "pas.wav"},
+      {"chateau", "ECU",      1,  60, 150, 200, 400, "ECU0L",    "0"},
+      {"chateau", "ECU",      2, 220, 150, 420, 400, "CHAT106",  "pas.wav"},
+      {"chateau", "ECU",      3, 440, 150, 580, 400, "ECU0R",    "0"},
+      {"chateau", "ECU0L",    1,  60, 150, 300, 400, "ECU0L",    "0"},
+      {"chateau", "ECU0L",    2, 340, 150, 580, 400, "ECU0",     "0"},
+      {"chateau", "ECU0R",    1,  60, 150, 300, 400, "ECU0R",    "0"},
+      {"chateau", "ECU0R",    2, 340, 150, 580, 400, "ECU0",     "0"},
+      {"chateau", "ECU0",     1, 200, 150, 440, 400, "ECU",      "0"},
+      {"chateau", "ECU0VID",  1, 200, 150, 440, 400, "ECU",      "0"},
       // The police waiting at the castle: an arrest.
       {"chateau", "POLICE",   1, 200, 150, 440, 400, "CHAT101",  "0"},
       {"chateau", "CHAT102",  1,  60, 360, 150, 405, "CHAT101",  "pas.wav"},
@@ -466,7 +585,12 @@ const std::vector<Link>& world_links() {
       // (where things are dipped over 75..440, 150..420).
       {"virgin",  "VIRGIN03", 2, 200,  75, 440, 145, "VIRGIN26", "pas.wav"},
       {"virgin",  "VIRGIN26", 1, 480, 150, 580, 400, "VIRGIN02", "pas.wav"},
+      // Chapter 4: the Bois de la Vierge's first scene leads (zone 2) to its spring VIRGIN26.
+      {"virgin",  "VIRGIN02", 2, 460, 150, 580, 400, "VIRGIN26", "pas.wav"},
       {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
+      // Chapter 4: Saint-Maxime's first scene leads (zone 2) to the open book LIVRE01.
+      {"maxime",  "MOTHE06",  2, 460, 150, 580, 400, "LIVRE01",  "pas.wav"},
+      {"maxime",  "LIVRE01",  1, 200, 150, 440, 400, "MOTHE06",  "pas.wav"},
       {"maxime",  "MOTHE07",  1,  60, 360, 300, 405, "MOTHE06",  "pas.wav"},
       {"maxime",  "MOTHE07",  2, 340, 360, 580, 405, "MOTHE18A", "pas.wav"},
       // Side trips at Saint-Maxime: the entry's upper strip leads to the clue MOTHE32C, whose
