@@ -379,6 +379,9 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISON27",   1, 200, 150, 440, 400, "MAISON05", "pas.wav"},
       {"maison", "2MAIS06A",   1, 200, 150, 440, 400, "GREEN_MAISON", "pas.wav"},
       {"maison", "BUREAU18",   2, 500, 200, 620, 320, "BUREAU08", "pas.wav"},
+      // Chapter 5: after the arrest MAISIN20's zone 1 is the study's other view BUREAU01F, whose
+      // zone leads on to the computer.
+      {"maison", "BUREAU01F",  1, 200, 150, 440, 400, "BUREAU18", "pas.wav"},
       // The places: the first scene's zone leads to the entry (refused while the place is
       // locked), the entry's zone on its ground back to the first scene.
       {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},

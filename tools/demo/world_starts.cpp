@@ -64,6 +64,33 @@ orv::GameState chapter_5_begins() {
   for (int16_t n : {20, 18, 7, 5, 15, 13, 12, 3, 10, 8}) s.inventory[++s.inventory_last] = n;
   s.pentagon_held = s.pentagram_held = s.goblets_held = -1;
   s.glass_state = 2;
+  // And as the way through chapters 1 to 4 leaves the rest: Marie's attributes, the house's
+  // ambush never sprung, the study seen after the arrest, the news, the laboratory's offered
+  // sphere, the levers of the archers' passage, the documents and pages read.
+  s.attr_perception = 80;
+  s.attr_dexterity = 72;
+  s.attr_luck = 58;
+  s.attr_hidden = 55;
+  s.knockout_stage = -1;
+  s.murder_done = s.victim_note_read = s.igor_shadow_seen = s.couhe08_seen = 0;
+  s.couhe14_zone1_taken = s.meanwhile5_seen = s.open_eaux = s.lab_visited = 0;
+  s.bureau08_seen = s.ateli03_seen = s.study_f_variant = s.victim_scene_entered = -1;
+  s.meanwhile_stage = 4;
+  s.news_step = 1;
+  s.news_pending = -1;
+  s.siren_played = s.net_first_done = s.mail_seen = s.journal_taken = -1;
+  s.morland_object_taken = s.martin_plan_taken = s.ligu_hole_opened = s.chalice_in_place = -1;
+  s.image_lever_down = s.archer31_lever_pulled = -1;
+  s.archer_lever_count = 3;
+  s.stones_found = 1;
+  s.igor_wants_stones = -1;
+  s.doc_plants_read = s.doc_essence_read = s.livre01_seen = -1;
+  s.doc_saint_martin_read = 2;
+  s.xeno_sound_played = s.open_maison = -1;
+  s.sphere_offered = 1;
+  s.dialog_kind = 6;
+  s.current_enigma = 0;
+  s.previous_scene = "VIRGIN03";
   return s;
 }
 
