@@ -333,6 +333,10 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISON03",   5, 200,  75, 440, 145, "MAISON08", "pas.wav"},
       {"maison", "MAISON08",   1,  60, 150, 300, 400, "MAISON16", "pas.wav"},
       {"maison", "MAISON08",   2, 340, 150, 580, 400, "MAISON03", "pas.wav"},
+      // Its upper strip: the room MAISIN13 and the demo's stairs MAISON_ESCALIER, where the player
+      // says she is not found yet (MAISIN13's zone 5, the stairs' zone 3).
+      {"maison", "MAISON08",   3,  60,  75, 300, 145, "MAISIN13", "pas.wav"},
+      {"maison", "MAISON08",   4, 340,  75, 580, 145, "MAISON_ESCALIER", "pas.wav"},
       {"maison", "STARTMA",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "STARTAL",    1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "PAUL1",      1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
