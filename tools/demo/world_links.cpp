@@ -153,6 +153,8 @@ const std::vector<LinkedScene>& world_scenes() {
       // MAISIN20's shelf.
       {"maison", "SALON18",    "+", "SALON01"},
       {"maison", "CAMESCOPE",  "+", "SALON01"},
+      {"maison", "SALON12",    "+", "SALON01"},
+      {"maison", "TELEZOOM",   "+", "SALON12"},
       {"maison", "POT14A",     "+", "MAISON16"},
       {"maison", "POT14",      "+", "MAISON16"},
       {"maison", "MAISIN15",   "+", "MAISIN01"},
@@ -318,6 +320,12 @@ const std::vector<Link>& world_links() {
       {"maison", "SALON01",    3,  60, 150, 180, 400, "CAMESCOPE", "pas.wav"},
       {"maison", "SALON18",    1, 200, 150, 440, 400, "SALON01",  "0"},
       {"maison", "CAMESCOPE",  1, 200, 150, 440, 400, "SALON01",  "0"},
+      // SALON01's upper strip: its desk SALON12 with the note on Morland, whose right side is
+      // the television TELEZOOM, empty, whose video leaves the player before MAISIN13.
+      {"maison", "SALON01",    4, 200,  75, 440, 145, "SALON12",  "pas.wav"},
+      {"maison", "SALON12",    1,  60, 150, 300, 400, "SALON01",  "pas.wav"},
+      {"maison", "SALON12",    2, 340, 150, 580, 400, "TELEZOOM", "0"},
+      {"maison", "TELEZOOM",   1, 200, 150, 440, 400, "SALON12",  "0"},
       {"maison", "MAISON16",   4, 200,  75, 440, 145, "POT14A",   "pas.wav"},
       {"maison", "POT14A",     1,  60, 150, 300, 400, "POT14",    "0"},
       {"maison", "POT14A",     2, 340, 150, 580, 400, "MAISON16", "pas.wav"},
