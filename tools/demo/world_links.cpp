@@ -107,6 +107,9 @@ const std::vector<const char*>& world_files() {
       "D:\\OZMIRE\\maxime\\MOTHE18E.bit",     "C:\\ORVANDESSE\\sound\\ecu0.wav",
       "D:\\OZMIRE\\vero\\VERO22BOUGE.BIT",    "C:\\ORVANDESSE\\sound\\ocim.wav",
       "C:\\ORVANDESSE\\sound\\toucher.wav",
+      // The levers of ARCHER31, the pentagon's close-up.
+      "D:\\OZMIRE\\archer\\ARCHER31B.bit",    "C:\\ORVANDESSE\\sound\\pasouvre.wav",
+      "D:\\OZMIRE\\archer\\pentagon.bit",
   };
   return all;
 }
@@ -243,6 +246,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo",    "SALLED",   "+", "SALLEA"},
       {"archer",  "NOIR1",    "+", "HIDE"},     {"archer",  "EXITLOOK", "+", "HIDE"},
       {"archer",  "INGROTFOOT", "+", "HIDE"},
+      {"archer",  "ARCHER31", "+", "ARCHER20"},
       // Side trips in the places: Saint-Paul's first key and the stone it rolls away, Saint-Maxime's
       // clue and book, the old market's stones and parchment, Sainte-Veronique's clue and statue,
       // Saint-Hermon's epitaph, the Virgin's river; the house's door where the shot sounds.
@@ -497,6 +501,12 @@ const std::vector<Link>& world_links() {
       {"archer",  "IMAGE00",  1,  60, 150, 300, 400, "FIND5A",   "0"},
       {"archer",  "IMAGE00",  2, 340, 150, 580, 400, "EXITGROT", "pas.wav"},
       {"archer",  "FIND5",    1, 200, 150, 440, 400, "IMAGE00",  "0"},
+      // Side trip in the archers' passage: ARCHER20's right side, the levers of ARCHER31 (zone 2
+      // turns one, zone 3 pulls the other; zone 1 leads back).
+      {"archer",  "ARCHER20", 2, 460, 150, 580, 400, "ARCHER31", "pas.wav"},
+      {"archer",  "ARCHER31", 1,  60, 150, 180, 400, "ARCHER20", "pas.wav"},
+      {"archer",  "ARCHER31", 2, 200, 150, 320, 400, "ARCHER31", "0"},
+      {"archer",  "ARCHER31", 3, 340, 150, 580, 400, "ARCHER31", "0"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
       // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the
