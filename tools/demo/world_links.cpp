@@ -110,6 +110,8 @@ const std::vector<const char*>& world_files() {
       // The levers of ARCHER31, the pentagon's close-up.
       "D:\\OZMIRE\\archer\\ARCHER31B.bit",    "C:\\ORVANDESSE\\sound\\pasouvre.wav",
       "D:\\OZMIRE\\archer\\pentagon.bit",
+      // The lead sphere's close-up and its place on the DROMOS.
+      "D:\\OZMIRE\\labo\\plomb.bit",         "D:\\OZMIRE\\labo\\DROMOS1.bit",
   };
   return all;
 }
@@ -143,6 +145,12 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo", "LABO_OUT",    "+", "LABO1"},
       {"labo", "SALLEA",      "+", "SALLEA"},
       {"labo", "SALLE5Z",     "+", "SALLEA"},
+      // Side trip in the laboratory: the flasks' shelf where Orvandesse's sphere waits, its
+      // empty shelf, and the DROMOS where the sphere goes.
+      {"labo", "ZOOMTFIOLES1", "+", "LABO2"},
+      {"labo", "ZOOMTFIOLES", "+", "LABO2"},
+      {"labo", "DROMOS",      "+", "LABO2"},
+      {"labo", "DROMOS0",     "+", "DROMOS"},
       {"labo", "SALLEX",      "+", "SALLEA"},
       // The house: the characters' first scenes and the entrance, with the drawer of the map,
       // the bicycle and the hall of the first interlude around it.
@@ -295,6 +303,16 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLEA",      2,  20, 300, 150, 470, "LABO1",       "pas.wav"},
       {"labo", "SALLEA",      3, 460, 150, 580, 370, "SALLE5Z",     "pas.wav"},
       {"labo", "SALLE5Z",     1, 200, 150, 440, 400, "SALLEA",      "pas.wav"},
+      // Side trip in the laboratory: once Orvandesse offers the sphere, LABO2's zone 2 (the
+      // demo's room) shows it on the flasks' shelf ZOOMTFIOLES1, where a click takes it; the
+      // empty shelf ZOOMTFIOLES leads on to the DROMOS, whose zone 1 is its empty place DROMOS0
+      // (DROMOS and the metal once one is placed), where the sphere goes (anywhere).
+      {"labo", "ZOOMTFIOLES1", 1, 200, 150, 440, 400, "LABO2",     "0"},
+      {"labo", "ZOOMTFIOLES", 1,  60, 150, 180, 400, "DROMOS",      "pas.wav"},
+      {"labo", "ZOOMTFIOLES", 2, 460, 150, 580, 400, "LABO2",       "0"},
+      {"labo", "DROMOS",      1, 200, 150, 440, 400, "DROMOS0",     "0"},
+      {"labo", "DROMOS",      2, 480, 150, 580, 400, "LABO2",       "pas.wav"},
+      {"labo", "DROMOS0",     1, 480, 150, 580, 400, "DROMOS",      "0"},
       // Chapter 5: the fourth enigma's door room above the first one's, its door (zone 1) and the
       // way back; the demo's ENIGMA4 holds the device.
       {"labo", "SALLEA",      4, 220,  20, 420, 140, "SALLED",      "pas.wav"},
