@@ -100,8 +100,6 @@ const std::vector<const char*>& world_files() {
       // Chapter 5: the information centre's door to the laboratory and the door back.
       "C:\\ORVANDESSE\\IR031.bit",    "C:\\ORVANDESSE\\IR032.bit",   "C:\\ORVANDESSE\\IR033.bit",
       "C:\\ORVANDESSE\\sound\\ecuopen.wav", "C:\\ORVANDESSE\\zoomporte1.bit", "C:\\ORVANDESSE\\zoomporte2.bit",
-      // Chapter 5: the lead sphere's close-up, the sphere in its place.
-      "D:\\OZMIRE\\labo\\plomb.bit",  "D:\\OZMIRE\\labo\\DROMOS1.bit",
       // The first key's blank frame, the stone rolled away, the cliff's view from MOTHE18A, the
       // statue of Sainte-Veronique moving, the cemetery's voice, the stones set in the market's
       // wall.
@@ -254,8 +252,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"inter",   "IR01B",    "+", "IR03"},     {"inter",   "IR03",     "+", "IR01B"},
       {"inter",   "IR03B",    "+", "IR02C"},
       {"labo",    "SALLED",   "+", "SALLEA"},
-      {"labo",    "ZOOMTFIOLES1", "+", "LABO2"}, {"labo",   "DROMOS",   "+", "SALLEA"},
-      {"labo",    "SALLE5",   "+", "SALLEA"},   {"labo",    "DROMOS0",  "+", "DROMOS"},
+      {"labo",    "SALLE5",   "+", "SALLEA"},
       {"archer",  "NOIR1",    "+", "HIDE"},     {"archer",  "EXITLOOK", "+", "HIDE"},
       {"archer",  "INGROTFOOT", "+", "HIDE"},
       {"archer",  "ARCHER31", "+", "ARCHER20"},
@@ -322,13 +319,7 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLEA",      4, 220,  20, 420, 140, "SALLED",      "pas.wav"},
       {"labo", "SALLED",      1, 240, 120, 400, 400, "ENIGMA4",     "pas.wav"},
       {"labo", "SALLED",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
-      // Chapter 5: the sphere Orvandesse offered (on LABO2's shelf, the demo's), its place DROMOS
-      // (SALLEA's zone 6, up on the right) and the fifth room SALLE5 its video opens.
-      {"labo", "ZOOMTFIOLES1", 1, 150, 100, 490, 400, "LABO2",       "0"},
-      {"labo", "SALLEA",      6, 440,  20, 600, 140, "DROMOS",      "pas.wav"},
-      {"labo", "DROMOS",      1, 200, 150, 440, 400, "DROMOS0",     "0"},
-      {"labo", "DROMOS",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
-      {"labo", "DROMOS0",     1,  20, 300, 150, 470, "DROMOS",      "0"},
+      // Chapter 5: the fifth room SALLE5, which the sphere set in its place opens, leads to SALLE5Z.
       {"labo", "SALLE5",      1, 200, 150, 440, 400, "SALLE5Z",     "pas.wav"},
       // Chapter 4: the third enigma's door room SALLEX, up on SALLEA's left (its zone 5), whose
       // zone 2 leads back.
