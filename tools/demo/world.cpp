@@ -198,36 +198,41 @@ void write_world(const Machine& m) {
   for (const auto& [name, s] : scenes)
     if (!digits_only(name)) first.emplace(s.folder, name);
 
-  // The link table's scenes and zones first; every other scene leads back to its place's first.
+  // The link table's scenes and zones first, by folder: the game reads a scene from the folder
+  // of the place it stands in, so a scene shown from two places is written in each, with the
+  // zones that its rows there give. Every other scene leads back to its place's first.
   std::map<std::string, WorldScene> written;
+  auto key = [](const std::string& folder, const std::string& name) {
+    return folder + "\\" + plat::ucase(name);
+  };
   for (const LinkedScene& l : world_scenes())
-    written[plat::ucase(l.scene)] = {l.folder, l.scene, l.kind, l.turn, {}};
+    written[key(l.folder, l.scene)] = {l.folder, l.scene, l.kind, l.turn, {}};
   for (const Link& z : world_links()) {
-    WorldScene& w = written[plat::ucase(z.scene)];
+    WorldScene& w = written[key(z.folder, z.scene)];
     if (w.name.empty()) w = {z.folder, z.scene, "+", z.scene, {}};
     w.zones.push_back({z.zone, z.x1, z.y1, z.x2, z.y2, z.target, z.sound});
   }
   // A scene's zones go in the file by their numbers, wherever the link table lists them; the
   // numbers must run 1, 2, 3 ... once each, or the descriptor would number them otherwise.
-  for (auto& [name, w] : written) {
+  for (auto& [where, w] : written) {
     std::stable_sort(w.zones.begin(), w.zones.end(),
                      [](const WorldZone& a, const WorldZone& b) { return a.zone < b.zone; });
     for (size_t i = 0; i < w.zones.size(); ++i)
       if (w.zones[i].zone != static_cast<int>(i) + 1)
-        throw std::runtime_error("the world's link table gives " + name + " no zone " +
+        throw std::runtime_error("the world's link table gives " + where + " no zone " +
                                  std::to_string(i + 1) + ", or gives one twice");
   }
   for (const auto& [name, s] : scenes) {
-    if (digits_only(name) || written.contains(name)) continue;
+    if (digits_only(name) || written.contains(key(s.folder, name))) continue;
     // The demo's own rooms stay as the demo draws them.
     if (m.exists("D:\\OZMIRE\\" + s.folder + "\\" + name + ".txt")) continue;
     WorldScene w{s.folder, name, s.pan ? "-" : "+", first[s.folder], {}};
     const int n = std::max(s.zones, s.pan ? 3 : 1);
     for (int i = 1; i <= n; ++i) w.zones.push_back(default_zone(i, n, first[s.folder]));
-    written[name] = std::move(w);
+    written[key(s.folder, name)] = std::move(w);
   }
-  for (const auto& [name, w] : written) {
-    auto c = scenes.find(name);
+  for (const auto& [where, w] : written) {
+    auto c = scenes.find(plat::ucase(w.name));
     write_scene(m, w, c == scenes.end() ? nullptr : &c->second);
   }
   for (const char* path : world_files())

@@ -112,6 +112,10 @@ const std::vector<const char*>& world_files() {
       "D:\\OZMIRE\\archer\\pentagon.bit",
       // The lead sphere's close-up and its place on the DROMOS.
       "D:\\OZMIRE\\labo\\plomb.bit",         "D:\\OZMIRE\\labo\\DROMOS1.bit",
+      // The car beside the house: the voice of death at the seat, the tape recorder's sound and
+      // its frame.
+      "C:\\ORVANDESSE\\sound\\_mort.wav",       "C:\\ORVANDESSE\\sound\\magneto.wav",
+      "D:\\OZMIRE\\maison\\bmw07a.bit",
   };
   return all;
 }
@@ -229,6 +233,26 @@ const std::vector<LinkedScene>& world_scenes() {
       {"rouille", "ROUIL08",  "+", "2ROUI1"},   {"maxime",  "LIVRE01",  "+", "MOTHE06"},
       {"chateau", "CHAT106",  "+", "CHAT101"},  {"chateau", "CHAT113",  "+", "CHAT106"},
       {"chateau", "CHAT127",  "+", "CHAT113"},
+      // Scenes shown from two places, written in each: Morland's drawer seen from the castle's
+      // CHAT117A (above the hall CHAT113); the car BMW beside the house's MAISON15; the stele
+      // passage from Saint-Martin's LIGU13 and LIGU35.
+      {"chateau", "CHAT117A", "+", "CHAT113"},
+      {"chateau", "TIRMARC",  "+", "CHAT117A"}, {"chateau", "TIRMARC0", "+", "CHAT117A"},
+      {"maison",  "BMW02",    "+", "MAISON15"}, {"maison",  "BMW04",    "+", "MAISON15"},
+      {"maison",  "BMW05",    "+", "MAISON15"}, {"maison",  "BMW07",    "+", "BMW02"},
+      {"martin",  "STELEPASS", "+", "LIGU13"},
+      {"maison",  "MAISON15", "+", "MAISON02"},
+      {"martin",  "LIGU17",   "+", "LIGU02"},   {"martin",  "LIGU13",   "+", "LIGU35"},
+      {"martin",  "LIGU35",   "+", "LIGU13"},
+      // Scenes the rules show that no table names: the later spheres offered on the laboratory's
+      // shelf and the metals placed at the DROMOS, MAISON12's doors before the knock-out, the television's
+      // question screen and the test card after a broadcast at BUREAU22.
+      {"labo",    "DROMOS1",  "+", "DROMOS"},   {"labo",    "DROMOS2",  "+", "DROMOS"},
+      {"labo",    "DROMOS3",  "+", "DROMOS"},   {"labo",    "DROMOS4",  "+", "DROMOS"},
+      {"labo",    "ZOOMTFIOLES2", "+", "LABO2"}, {"labo",   "ZOOMTFIOLES3", "+", "LABO2"},
+      {"labo",    "ZOOMTFIOLES4", "+", "LABO2"},
+      {"maison",  "18",       "+", "MAISON12"}, {"maison",  "16",       "+", "MAISON12"},
+      {"maison",  "tv_q01",   "+", "BUREAU22"}, {"maison",  "telemire", "+", "BUREAU22"},
       {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
       // Side trips: the stones of the waters and Igor's blow at RIVI06; the cave of the archer
       // behind the tomb, where Igor waits, sleeps on the stones and guards the way out.
@@ -566,6 +590,41 @@ const std::vector<Link>& world_links() {
       {"chateau", "CHAT106",  2, 340, 150, 580, 400, "CHAT113",  "pas.wav"},
       {"chateau", "CHAT113",  1,  60, 150, 200, 400, "CHAT106",  "pas.wav"},
       {"chateau", "CHAT113",  2, 220, 150, 420, 400, "CHAT127",  "pas.wav"},
+      // The hall's right (CHAT113's zone 3) to CHAT117A, whose zone 3 the rules lead to Morland's
+      // drawer, in the castle's folder too: a click there takes the object, as at the cemetery.
+      {"chateau", "CHAT113",  3, 440, 150, 580, 400, "CHAT117A", "pas.wav"},
+      {"chateau", "CHAT117A", 1,  60, 150, 200, 400, "CHAT113",  "pas.wav"},
+      {"chateau", "CHAT117A", 2, 220, 150, 420, 400, "CHAT113",  "pas.wav"},
+      {"chateau", "CHAT117A", 3, 440, 150, 580, 400, "TIRMARC",  "0"},
+      {"chateau", "TIRMARC",  1, 200, 150, 440, 400, "CHAT117A", "0"},
+      {"chateau", "TIRMARC0", 1, 200, 150, 440, 400, "CHAT117A", "0"},
+      // The car beside the house: MAISON15's zone leads to BMW02 once BMW05 was seen; the car's
+      // two looks, the seat BMW05 and the tape recorder BMW07.
+      {"maison",  "MAISON02",   3, 460, 150, 580, 400, "MAISON15", "pas.wav"},
+      {"maison",  "MAISON15",   1, 200, 150, 440, 400, "BMW05",    "pas.wav"},
+      {"maison",  "BMW02",    1,  60, 150, 300, 400, "BMW05",    "0"},
+      {"maison",  "BMW02",    2, 340, 150, 580, 400, "BMW07",    "0"},
+      {"maison",  "BMW04",    1, 200, 150, 440, 400, "MAISON15", "0"},
+      {"maison",  "BMW05",    1, 200, 150, 440, 400, "MAISON15", "0"},
+      {"maison",  "BMW07",    1, 200, 150, 440, 400, "BMW02",    "0"},
+      // Saint-Martin's entry LIGU02 leads left (its zone 3) to the switch LIGU17, whose click turns
+      // it, on to LIGU13; turned, LIGU13's zone and LIGU35's turn lead to the stele passage.
+      {"martin",  "LIGU02",   3,  60, 360, 180, 405, "LIGU17",   "pas.wav"},
+      {"martin",  "LIGU17",   1, 200, 150, 440, 400, "LIGU13",   "0"},
+      {"martin",  "LIGU13",   1, 200, 150, 440, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU35",   1, 200, 150, 440, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "STELEPASS", 1, 200, 150, 440, 400, "LIGU13",  "pas.wav"},
+      {"labo",    "DROMOS1",  1, 200, 150, 440, 400, "DROMOS",   "0"},
+      {"labo",    "DROMOS2",  1, 200, 150, 440, 400, "DROMOS",   "0"},
+      {"labo",    "DROMOS3",  1, 200, 150, 440, 400, "DROMOS",   "0"},
+      {"labo",    "DROMOS4",  1, 200, 150, 440, 400, "DROMOS",   "0"},
+      {"labo",    "ZOOMTFIOLES2", 1, 200, 150, 440, 400, "LABO2", "0"},
+      {"labo",    "ZOOMTFIOLES3", 1, 200, 150, 440, 400, "LABO2", "0"},
+      {"labo",    "ZOOMTFIOLES4", 1, 200, 150, 440, 400, "LABO2", "0"},
+      {"maison",  "18",       1, 200, 150, 440, 400, "MAISON12", "pas.wav"},
+      {"maison",  "16",       1, 200, 150, 440, 400, "MAISON12", "pas.wav"},
+      {"maison",  "tv_q01",   1, 200, 150, 440, 400, "BUREAU22", "0"},
+      {"maison",  "telemire", 1, 200, 150, 440, 400, "BUREAU22", "0"},
       {"chateau", "CHAT127",  1, 200, 150, 440, 400, "CHAT128",  "0"},
       // Chapter 4: the castle cell. PRISON06 where the player wakes, PRISON07 whose zone 1 is the
       // search (it stays in the cell) and whose zone 2, once the key is found, the key PRISKEY.
