@@ -116,6 +116,9 @@ const std::vector<const char*>& world_files() {
       // its frame.
       "C:\\ORVANDESSE\\sound\\_mort.wav",       "C:\\ORVANDESSE\\sound\\magneto.wav",
       "D:\\OZMIRE\\maison\\bmw07a.bit",
+      // The information centre's broadcasts on the study's television: its frame and voices.
+      "D:\\OZMIRE\\maison\\cinfo.bit",        "C:\\ORVANDESSE\\sound\\info1.wav",
+      "C:\\ORVANDESSE\\sound\\info2.wav",     "C:\\ORVANDESSE\\sound\\info3.wav",
   };
   return all;
 }
@@ -253,6 +256,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo",    "ZOOMTFIOLES4", "+", "LABO2"},
       {"maison",  "18",       "+", "MAISON12"}, {"maison",  "16",       "+", "MAISON12"},
       {"maison",  "tv_q01",   "+", "BUREAU22"}, {"maison",  "telemire", "+", "BUREAU22"},
+      {"maison",  "BUREAU22", "+", "BUREAU08"},
       {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
       // Side trips: the stones of the waters and Igor's blow at RIVI06; the cave of the archer
       // behind the tomb, where Igor waits, sleeps on the stones and guards the way out.
@@ -621,8 +625,15 @@ const std::vector<Link>& world_links() {
       {"labo",    "ZOOMTFIOLES2", 1, 200, 150, 440, 400, "LABO2", "0"},
       {"labo",    "ZOOMTFIOLES3", 1, 200, 150, 440, 400, "LABO2", "0"},
       {"labo",    "ZOOMTFIOLES4", 1, 200, 150, 440, 400, "LABO2", "0"},
+      // The upstairs landing MAISON12 (the demo's) off the entrance's right top (MAISON03's zone
+      // 6); before the ambush the rules lead its zones 1 and 2 to the doors "18" and "16".
+      {"maison",  "MAISON03", 6, 460,  75, 580, 145, "MAISON12", "pas.wav"},
       {"maison",  "18",       1, 200, 150, 440, 400, "MAISON12", "pas.wav"},
       {"maison",  "16",       1, 200, 150, 440, 400, "MAISON12", "pas.wav"},
+      // The study's television BUREAU22 above the desk BUREAU08 (its zone 5); the set is zone 2.
+      {"maison",  "BUREAU08", 5, 200,  75, 440, 145, "BUREAU22", "pas.wav"},
+      {"maison",  "BUREAU22", 1,  60, 150, 300, 400, "BUREAU08", "pas.wav"},
+      {"maison",  "BUREAU22", 2, 340, 150, 580, 400, "BUREAU08", "0"},
       {"maison",  "tv_q01",   1, 200, 150, 440, 400, "BUREAU22", "0"},
       {"maison",  "telemire", 1, 200, 150, 440, 400, "BUREAU22", "0"},
       {"chateau", "CHAT127",  1, 200, 150, 440, 400, "CHAT128",  "0"},
