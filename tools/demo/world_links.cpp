@@ -95,8 +95,9 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\croche3.bit",  "C:\\ORVANDESSE\\rfad1.bit",   "C:\\ORVANDESSE\\rfad2.bit",
       "C:\\ORVANDESSE\\rfad3.bit",    "C:\\ORVANDESSE\\rfad4.bit",   "C:\\ORVANDESSE\\2R1.bit",
       "C:\\ORVANDESSE\\2R2.bit",      "C:\\ORVANDESSE\\2R3.bit",
-      // Chapter 5: the word said at Darek's house, the pentacle placed, the pentagram's close-up.
-      "C:\\ORVANDESSE\\sound\\zoi.wav", "C:\\ORVANDESSE\\sound\\g5.wav", "D:\\OZMIRE\\archer\\pentag.bit",
+      // Chapter 5: the word said at Darek's house (or the wrong one), the pentacle placed, the
+      // pentagram's close-up.
+      "C:\\ORVANDESSE\\sound\\zoi.wav", "C:\\ORVANDESSE\\sound\\ioz.wav", "C:\\ORVANDESSE\\sound\\g5.wav", "D:\\OZMIRE\\archer\\pentag.bit",
       // Chapter 5: the information centre's door to the laboratory and the door back.
       "C:\\ORVANDESSE\\IR031.bit",    "C:\\ORVANDESSE\\IR032.bit",   "C:\\ORVANDESSE\\IR033.bit",
       "C:\\ORVANDESSE\\sound\\ecuopen.wav", "C:\\ORVANDESSE\\zoomporte1.bit", "C:\\ORVANDESSE\\zoomporte2.bit",
