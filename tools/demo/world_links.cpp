@@ -277,7 +277,8 @@ const std::vector<LinkedScene>& world_scenes() {
       {"rouille", "FINC3",    "+", "FINC2"},    {"rouille", "FINC31",   "+", "FINC4"},
       {"rouille", "FINC4",    "+", "FINC31"},   {"rouille", "FINC5A",   "+", "FINC4"},
       {"rouille", "FINC5B",   "+", "FINC4"},    {"rouille", "CRETOUR",  "+", "FINC1"},
-      {"rouille", "FINCR21",  "+", "FINC4"},
+      {"rouille", "FINCR21",  "+", "FINC4"},    {"rouille", "FINC2A",   "+", "FINC1"},
+      {"rouille", "FINCR1",   "+", "FINC1"},
       {"inter",   "IR01B",    "+", "IR03"},     {"inter",   "IR03",     "+", "IR01B"},
       {"inter",   "IR03B",    "+", "IR02C"},
       {"labo",    "SALLED",   "+", "SALLEA"},
@@ -521,7 +522,8 @@ const std::vector<Link>& world_links() {
       {"rouille", "IOZ",      1, 200, 150, 440, 400, "DAREK3",   "0"},
       // Beyond Darek's house: the place of the pentacle FINC3, the way on FINC31 and FINC4, the
       // guardian's gate FINC5A (the pentagram opens it) and door FINC5B; the way back CRETOUR, and
-      // FINCR21, which the rules lead to FINC31 once the pentacle is placed.
+      // FINCR21, which the rules lead to FINC31 once the pentacle is placed, as they lead FINC1 to
+      // FINC2A and the way back FINCR1 to FINCR21.
       {"rouille", "FINC1",    1, 200, 150, 440, 400, "FINC2",    "pas.wav"},
       {"rouille", "FINC1",    2, 460, 150, 580, 400, "CRETOUR",  "pas.wav"},
       {"rouille", "CRETOUR",  1, 200, 150, 440, 400, "FINC1",    "pas.wav"},
@@ -529,6 +531,9 @@ const std::vector<Link>& world_links() {
       {"rouille", "FINC2",    2, 340, 150, 580, 400, "FINC3",    "pas.wav"},
       {"rouille", "FINC3",    1,  20, 300, 150, 400, "FINC2",    "pas.wav"},
       {"rouille", "FINC31",   1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
+      {"rouille", "FINC31",   2,  20, 150, 180, 400, "FINC2",    "pas.wav"},
+      {"rouille", "FINC2A",   1, 200, 150, 440, 400, "FINCR1",   "pas.wav"},
+      {"rouille", "FINCR1",   1, 200, 150, 440, 400, "FINC1",    "pas.wav"},
       {"rouille", "FINC4",    1, 200, 150, 440, 400, "FINC5A",   "pas.wav"},
       {"rouille", "FINCR21",  1, 200, 150, 440, 400, "FINC4",    "pas.wav"},
       {"rouille", "FINC5A",   1, 460, 150, 580, 400, "FINC4",    "pas.wav"},
