@@ -258,6 +258,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison",  "18",       "+", "MAISON12"}, {"maison",  "16",       "+", "MAISON12"},
       {"maison",  "tv_q01",   "+", "BUREAU22"}, {"maison",  "telemire", "+", "BUREAU22"},
       {"maison",  "BUREAU22", "+", "BUREAU08"},
+      {"maison",  "MAISIN14", "+", "2MAISP"},
       {"chateau", "POLICE",   "+", "CHAT101"},  {"rouille", "2ROUI3",   "+", "ROUIL02"},  {"eaux",    "BMW05",    "+", "RIVI02"},  {"rouille", "ROUIL30A", "+", "ROUIL02"},
       // Side trips: the stones of the waters and Igor's blow at RIVI06; the cave of the archer
       // behind the tomb, where Igor waits, sleeps on the stones and guards the way out.
@@ -439,6 +440,10 @@ const std::vector<Link>& world_links() {
       {"maison", "2MAISP",     1, 200, 150, 440, 400, "2MAIS08A", "pas.wav"},
       {"maison", "2MAISP",     2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
       {"maison", "2MAISP",     3, 460, 150, 580, 400, "2MAIS01A", "pas.wav"},
+      // Off the second visit's way in, its upper strip: the desk's drawer MAISIN14, whose zones
+      // only a keen eye (Perception 80) sees, and nobody once the first key is taken.
+      {"maison", "2MAISP",     4, 200,  75, 440, 145, "MAISIN14", "pas.wav"},
+      {"maison", "MAISIN14",   1, 200, 150, 440, 400, "2MAISP",   "0"},
       {"maison", "2MAIS08A",   1, 200, 150, 440, 400, "2MAIS01A", "pas.wav"},
       {"maison", "2MAIS01A",   1, 200, 150, 440, 400, "ATELI03",  "pas.wav"},
       {"maison", "ATELI03",    1, 200, 150, 440, 400, "BUREAU05F", "pas.wav"},
@@ -602,9 +607,10 @@ const std::vector<Link>& world_links() {
       {"chateau", "CHAT113",  2, 220, 150, 420, 400, "CHAT127",  "pas.wav"},
       // The hall's right (CHAT113's zone 3) to CHAT117A, whose zone 3 the rules lead to Morland's
       // drawer, in the castle's folder too: a click there takes the object, as at the cemetery.
+      // Its zone 1 is CHAT134 and its zone 2 CHAT117, whose zones Perception counts.
       {"chateau", "CHAT113",  3, 440, 150, 580, 400, "CHAT117A", "pas.wav"},
-      {"chateau", "CHAT117A", 1,  60, 150, 200, 400, "CHAT113",  "pas.wav"},
-      {"chateau", "CHAT117A", 2, 220, 150, 420, 400, "CHAT113",  "pas.wav"},
+      {"chateau", "CHAT117A", 1,  60, 150, 200, 400, "CHAT134",  "pas.wav"},
+      {"chateau", "CHAT117A", 2, 220, 150, 420, 400, "CHAT117",  "pas.wav"},
       {"chateau", "CHAT117A", 3, 440, 150, 580, 400, "TIRMARC",  "0"},
       {"chateau", "TIRMARC",  1, 200, 150, 440, 400, "CHAT117A", "0"},
       {"chateau", "TIRMARC0", 1, 200, 150, 440, 400, "CHAT117A", "0"},
