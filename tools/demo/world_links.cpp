@@ -231,6 +231,7 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT309",  "+", "PRISON06"}, {"chateau", "CHAT305",  "+", "CHAT309"},
       {"chateau", "CHAT301",  "+", "CHAT309"},  {"chateau", "IGOROMBRE", "+", "CHAT309"},
       {"chateau", "CHAT109",  "+", "CHAT309"},
+      {"chateau", "CHAT111",  "+", "CHAT301"},
       {"chateau", "ECU",      "+", "CHAT106"},  {"chateau", "ECU0",     "+", "ECU"},
       {"chateau", "ECU0L",    "+", "ECU"},      {"chateau", "ECU0R",    "+", "ECU"},
       {"chateau", "ECU0VID",  "+", "ECU"},
@@ -665,6 +666,9 @@ const std::vector<Link>& world_links() {
       // whose zone 1 leads back to CHAT309 and whose zone 2 is Igor's shot once he was seen.
       {"chateau", "CHAT309",  4,  60,  70, 580, 140, "CHAT301",  "pas.wav"},
       {"chateau", "CHAT301",  1, 200, 150, 440, 400, "CHAT309",  "pas.wav"},
+      // The stair's right, CHAT111, where Igor walks past once his shadow was seen.
+      {"chateau", "CHAT301",  2, 460, 150, 580, 400, "CHAT111",  "pas.wav"},
+      {"chateau", "CHAT111",  1, 200, 150, 440, 400, "CHAT301",  "pas.wav"},
       {"chateau", "IGOROMBRE", 1,  60, 150, 300, 400, "CHAT109", "pas.wav"},
       {"chateau", "IGOROMBRE", 2, 340, 150, 580, 400, "CHAT109", "pas.wav"},
       {"chateau", "CHAT109",  1,  60, 150, 300, 400, "CHAT309",  "pas.wav"},
