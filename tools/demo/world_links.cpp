@@ -686,6 +686,10 @@ const std::vector<Link>& world_links() {
       {"chateau", "ECU0R",    1,  60, 150, 300, 400, "ECU0R",    "0"},
       {"chateau", "ECU0R",    2, 340, 150, 580, 400, "ECU0",     "0"},
       {"chateau", "ECU0",     1, 200, 150, 440, 400, "ECU",      "0"},
+      // The close view's sides lead to the side views, as the expert's combination goes from one
+      // to the other without a click on the shield itself, which would start its count again.
+      {"chateau", "ECU0",     2,  60, 150, 180, 400, "ECU0L",    "0"},
+      {"chateau", "ECU0",     3, 460, 150, 580, 400, "ECU0R",    "0"},
       {"chateau", "ECU0VID",  1, 200, 150, 440, 400, "ECU",      "0"},
       // The police waiting at the castle: an arrest.
       {"chateau", "POLICE",   1, 200, 150, 440, 400, "CHAT101",  "0"},
