@@ -476,6 +476,8 @@ const std::vector<Link>& world_links() {
       // strip POIT15BIS.
       {"stpaul",  "POIT1",    2,  60, 150, 180, 400, "CLEF",     "pas.wav"},
       {"stpaul",  "POIT1",    3, 460, 150, 580, 400, "POIT6",    "pas.wav"},
+      // POIT1's upper strip, POIT10, of whose three zones two stay once the first key is taken.
+      {"stpaul",  "POIT1",    4, 200,  75, 440, 145, "POIT10",   "pas.wav"},
       {"stpaul",  "CLEF",     1, 200, 150, 440, 400, "POIT1",    "0"},
       {"stpaul",  "POIT6",    1,  60, 150, 180, 400, "POIT1",    "pas.wav"},
       {"stpaul",  "POIT15",   1, 200, 150, 440, 400, "POIT15BIS", "pas.wav"},
