@@ -329,6 +329,8 @@ const std::vector<Link>& world_links() {
       {"labo", "LABO_5N",     1, 220, 150, 420, 400, "LABO1",       "0"},
       {"labo", "LABO_OUT",    1,  60, 150, 180, 400, "LABO1",       "pas.wav"},
       {"labo", "LABO_OUT",    2, 220, 150, 420, 400, "LABO_5",      "pas.wav"},
+      // The pointers: the side zones that the cursor and arrow tables name, for the hover.
+      {"labo", "LABO_OUT",    3, 440, 150, 580, 400, "LABO1",       "pas.wav"},
 
       // The rooms of the enigmas: the first one's door room, which also leads to the fifth room,
       // where a solved enigma opens the laboratory's way out.
@@ -388,6 +390,9 @@ const std::vector<Link>& world_links() {
       {"maison", "POT14A",     2, 340, 150, 580, 400, "MAISON16", "pas.wav"},
       {"maison", "POT14",      1, 340, 150, 580, 400, "MAISON16", "pas.wav"},
       {"maison", "MAISIN01",   2, 200,  75, 440, 145, "MAISIN15", "pas.wav"},
+      // The pointers: the bedroom's window and its way on, for the hover.
+      {"maison", "MAISIN01",   3,  60, 150, 180, 400, "MAISIN01", "0"},
+      {"maison", "MAISIN01",   4, 460, 150, 580, 400, "MAISON16", "pas.wav"},
       {"maison", "MAISIN15",   1, 200, 150, 440, 400, "CELLULAR", "0"},
       {"maison", "CELLULAR",   1, 200, 150, 440, 400, "MAISIN01", "0"},
       {"maison", "MAISIN20",   3, 200,  75, 440, 145, "MAX",      "0"},
@@ -587,6 +592,8 @@ const std::vector<Link>& world_links() {
       {"archer",  "HIDE",     3, 460, 150, 580, 400, "NOIR1",    "pas.wav"},
       {"archer",  "NOIR1",    1, 200, 150, 440, 400, "HIDE",     "pas.wav"},
       {"archer",  "EXITLOOK", 1, 200, 150, 440, 400, "EXITGROT", "pas.wav"},
+      // The pointers: the look-out's way back, for the hover.
+      {"archer",  "EXITLOOK", 2,  60, 150, 180, 400, "HIDE",     "pas.wav"},
       {"archer",  "INGROTFOOT", 1,  60, 150, 180, 400, "HIDE",   "pas.wav"},
       {"archer",  "INGROTFOOT", 2, 200, 150, 440, 400, "HIDE",   "pas.wav"},
       {"archer",  "INGROTFOOT", 3, 460, 150, 580, 400, "HIDE",   "pas.wav"},
