@@ -460,6 +460,8 @@ const std::vector<Link>& world_links() {
       // Chapter 5: after the arrest MAISIN20's zone 1 is the study's other view BUREAU01F, whose
       // zone leads on to the computer.
       {"maison", "BUREAU01F",  1, 200, 150, 440, 400, "BUREAU18", "pas.wav"},
+      // The pointers: the study's way back, for the hover.
+      {"maison", "BUREAU01F",  2, 460, 150, 580, 400, "MAISIN20", "pas.wav"},
       // The places: the first scene's zone leads to the entry (refused while the place is
       // locked), the entry's zone on its ground back to the first scene.
       {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
