@@ -120,6 +120,8 @@ const std::vector<const char*>& world_files() {
       // The information centre's broadcasts on the study's television: its frame and voices.
       "D:\\OZMIRE\\maison\\cinfo.bit",        "C:\\ORVANDESSE\\sound\\info1.wav",
       "C:\\ORVANDESSE\\sound\\info2.wav",     "C:\\ORVANDESSE\\sound\\info3.wav",
+      // The second key's drawer.
+      "C:\\ORVANDESSE\\sound\\pbook.wav",    "D:\\OZMIRE\\chateau\\chat227c.bit",
   };
   return all;
 }
@@ -288,6 +290,8 @@ const std::vector<LinkedScene>& world_scenes() {
       {"archer",  "NOIR1",    "+", "HIDE"},     {"archer",  "EXITLOOK", "+", "HIDE"},
       {"archer",  "INGROTFOOT", "+", "HIDE"},
       {"archer",  "ARCHER31", "+", "ARCHER20"},
+      {"chateau", "CHAT227",  "+", "CHAT113"},  {"chateau", "CHAT227B", "+", "CHAT131"},
+      {"chateau", "CHAT131",  "+", "CHAT113"},  {"chateau", "CHAT133",  "+", "CHAT131"},
       // Side trips in the places: Saint-Paul's first key and the stone it rolls away, Saint-Maxime's
       // clue and book, the old market's stones and parchment, Sainte-Veronique's clue and statue,
       // Saint-Hermon's epitaph, the Virgin's river; the house's door where the shot sounds.
@@ -660,6 +664,14 @@ const std::vector<Link>& world_links() {
       {"maison",  "BUREAU22", 2, 340, 150, 580, 400, "BUREAU08", "0"},
       {"maison",  "tv_q01",   1, 200, 150, 440, 400, "BUREAU22", "0"},
       {"maison",  "telemire", 1, 200, 150, 440, 400, "BUREAU22", "0"},
+      // Side trip in the castle: the hall's upper strip, the second key's drawer CHAT227 (taken
+      // at a click, CHAT227B then only shows it gone; its turn leads on), the door CHAT131 that
+      // the key opens (over 350..426, 240..360) onto CHAT133.
+      {"chateau", "CHAT113",  4, 200,  75, 440, 145, "CHAT227",  "pas.wav"},
+      {"chateau", "CHAT227",  1, 200, 150, 440, 400, "CHAT113",  "0"},
+      {"chateau", "CHAT227B", 1, 200, 150, 440, 400, "CHAT113",  "0"},
+      {"chateau", "CHAT131",  1,  60, 150, 180, 400, "CHAT113",  "pas.wav"},
+      {"chateau", "CHAT133",  1, 200, 150, 440, 400, "CHAT113",  "pas.wav"},
       {"chateau", "CHAT127",  1, 200, 150, 440, 400, "CHAT128",  "0"},
       // Chapter 4: the castle cell. PRISON06 where the player wakes, PRISON07 whose zone 1 is the
       // search (it stays in the cell) and whose zone 2, once the key is found, the key PRISKEY.
