@@ -367,6 +367,9 @@ const std::vector<Link>& world_links() {
       // The house. Its entrance keeps its zones on the ground, below the travel area.
       {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "MAISON02",   2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
+      // Side trip: the entrance's upper strip, the locked door MAISON21 (its zone 3 does not
+      // open; its zones lead back).
+      {"maison", "MAISON02",   4, 200,  75, 440, 145, "MAISON21", "pas.wav"},
       // The upstairs landing where the attacker waits, the bedroom and the living room.
       {"maison", "MAISON16",   1,  60, 150, 300, 400, "MAISIN01", "pas.wav"},
       {"maison", "MAISON16",   2, 340, 150, 580, 400, "SALON01",  "pas.wav"},
