@@ -350,17 +350,7 @@ std::optional<std::string> read_file_text(std::string_view windows_path) {
 std::optional<std::vector<std::string>> read_file_lines(std::string_view windows_path) {
   auto text = read_file_text(windows_path);
   if (!text) return std::nullopt;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text->size()) {
-    size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    size_t stop = end;
-    if (stop > start && (*text)[stop - 1] == '\r') --stop;
-    lines.push_back(text->substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
+  return split_lines(*text);
 }
 
 bool write_file_bytes(std::string_view windows_path, const std::vector<uint8_t>& bytes) {

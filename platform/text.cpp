@@ -135,6 +135,20 @@ std::string ucase(std::string_view text) { return map_code_points(text, upper_cp
 std::string lcase(std::string_view text) { return map_code_points(text, lower_cp); }
 bool same_text(std::string_view a, std::string_view b) { return ucase(a) == ucase(b); }
 
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.emplace_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 std::string trim(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -22,6 +23,9 @@ bool same_text(std::string_view a, std::string_view b);
 
 // Blanks removed at both ends (only spaces, as the original's Trim).
 std::string trim(std::string_view text);
+// The lines of a text without their ends (CR LF or LF); a last line without an end counts, and
+// an end at the very end makes no empty line after it.
+std::vector<std::string> split_lines(std::string_view text);
 // `part` occurs in `text`; `text` begins with `prefix` (both with regard to case).
 bool contains(std::string_view text, std::string_view part);
 bool starts_with(std::string_view text, std::string_view prefix);

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tools/demo/playthrough.h"
@@ -38,22 +38,12 @@ std::vector<std::string> script_names() {
   return names;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // Routines that the game names as still to come while their issues are open; each line of
 // tests/world/still_to_come.txt is "NAME<tab>what brings it". The list empties as they land.
 std::set<std::string> still_to_come() {
   std::set<std::string> names;
   for (const std::string& line :
-       lines_of(testing::read_host_file((kScripts / "still_to_come.txt").string())))
+       plat::split_lines(testing::read_host_file((kScripts / "still_to_come.txt").string())))
     if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find('\t')));
   return names;
 }
@@ -64,7 +54,7 @@ std::set<std::string> still_to_come() {
 std::vector<std::string> silent_misses(const std::string& output) {
   static const std::set<std::string> pending = still_to_come();
   std::vector<std::string> misses;
-  for (const std::string& line : lines_of(output)) {
+  for (const std::string& line : plat::split_lines(output)) {
     const std::string unbuilt = "not built yet: ";
     if (line.rfind(unbuilt, 0) == 0 && !pending.contains(line.substr(unbuilt.size())))
       misses.push_back(line);

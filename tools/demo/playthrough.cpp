@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
+#include "platform/text.h"
 #include "tools/demo/world.h"
 
 namespace demo {
 namespace {
 
 std::vector<std::string> script_lines(const std::string& dir, const std::string& name) {
-  std::vector<std::string> lines;
   std::ifstream in(dir + "/" + name + ".script");
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  std::stringstream text;
+  text << in.rdbuf();
+  return plat::split_lines(text.str());
 }
 
 void expand(const std::string& dir, const std::vector<std::string>& script,

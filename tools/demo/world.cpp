@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -240,11 +239,8 @@ void write_world(const Machine& m) {
   const std::string sound = "D:\\OZMIRE\\SOUND\\";
   for (const WorldVoices& v : world_voices()) {
     std::vector<std::string> names;
-    std::istringstream list(m.read(sound + v.list));
-    for (std::string line; std::getline(list, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) names.push_back(line);
-    }
+    for (std::string& line : plat::split_lines(m.read(sound + v.list)))
+      if (!line.empty()) names.push_back(std::move(line));
     for (const char* name : v.names) {
       if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
       for (const char* speaker : v.speakers) write_named_file(m, sound + speaker + "\\" + name);
