@@ -28,12 +28,12 @@ namespace {
 
 using testing::in_order;
 using testing::kInstall;
+using testing::quoted;
 using testing::sound;
 using Events = std::vector<std::string>;
 
 const std::string kDisc = "D:\\OZMIRE\\";
 
-std::string q(const std::string& s) { return plat::trace::quote(s); }
 std::string music(const std::string& name) {
   return "midi Open " + plat::trace::quote(kInstall + "sound\\" + name);
 }
@@ -151,8 +151,8 @@ TEST_F(Travel, FromTheHouseEntryTheMapTakesThePlayerToTheCastle) {
   const Events events = testing::trace_events(replay.trace);
   EXPECT_TRUE(in_order(
       events,
-      {"sound " + q("D:\\ozmire\\sound\\vide._") + " 0", "midi Stop", "midi Close", "load Lieux",
-       "show Lieux modal", sound("music.wav", 9), sound("vide._", 0), "unload Lieux",
+      {"sound " + quoted("D:\\ozmire\\sound\\vide._") + " 0", "midi Stop", "midi Close",
+       "load Lieux", "show Lieux modal", sound("music.wav", 9), sound("vide._", 0), "unload Lieux",
        R"(picture Game.Plan(1) "D:\\ozmire\\chateau\\CHAT101.bit")", music("castle.mid"),
        "state dest_chateau -1", "state dest_maison 0", "state dest_eaux 0", "state dest_martin 0",
        R"(state scene_names(1) "CHAT101")", "state place_locked 0"}));
@@ -684,7 +684,7 @@ TEST_F(LaboratoryTrip, NoTripWithoutItsCheckpoint) {
         aller_labo();
       },
       {"answer 1"});
-  EXPECT_TRUE(in_order(events, {"msgbox 16 " + q("Erreur !") + " 1", sound("ouxi.wav", 3)}));
+  EXPECT_TRUE(in_order(events, {"msgbox 16 " + quoted("Erreur !") + " 1", sound("ouxi.wav", 3)}));
   EXPECT_FALSE(has(events, tolabo));
   EXPECT_EQ(count_of(events, "midi Stop"), 0u);
   EXPECT_EQ(g.place_locked, -1);
@@ -726,7 +726,8 @@ TEST_F(LaboratoryTrip, AnEnigmaTripWithoutItsCheckpointWaitsForTheNextOpening) {
         jump_carte();
       },
       {"answer 1"});
-  EXPECT_TRUE(in_order(events, {"msgbox 16 " + q("Erreur !") + " 1", "note again", tolabobis}));
+  EXPECT_TRUE(
+      in_order(events, {"msgbox 16 " + quoted("Erreur !") + " 1", "note again", tolabobis}));
   EXPECT_EQ(std::count(events.begin(), events.end(), tolabobis), 1);
   EXPECT_FALSE(has(events, "load Lieux"));
   EXPECT_EQ(g.enigma_stage, 1);

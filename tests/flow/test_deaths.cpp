@@ -25,6 +25,7 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::quoted;
 using testing::solid;
 using testing::sound;
 using Events = std::vector<std::string>;
@@ -33,14 +34,15 @@ const std::string kEnd = "D:\\OZMIRE\\END\\";
 const std::string kCave = "D:\\OZMIRE\\archer\\";
 const std::string kForms = kInstall + "forms\\Game\\";
 
-std::string q(const std::string& text) { return testing::quoted(text); }
-std::string frame(const std::string& name) { return "picture Game.Plan(1) " + q(kInstall + name); }
+std::string frame(const std::string& name) {
+  return "picture Game.Plan(1) " + quoted(kInstall + name);
+}
 std::string face(int n) {
-  return "picture Game.Portrait " + q(kForms + "Marie_" + std::to_string(n) + ".bmp");
+  return "picture Game.Portrait " + quoted(kForms + "Marie_" + std::to_string(n) + ".bmp");
 }
 const std::string kHurt = face(3);  // Marie's hurt face
 std::string end_picture(const std::string& name) {
-  return "picture Game.Plan(0) " + q(kEnd + name);
+  return "picture Game.Plan(0) " + quoted(kEnd + name);
 }
 const std::string kMusicStop = "midi Stop";
 
@@ -116,8 +118,8 @@ TEST_F(Deaths, EveryDeathRunsItsOpeningAndItsScriptInOrder) {
       {"igorbis", game_end_igorbis, {sound("tirigor.wav", 1), kHurt}, true, true, false, 0},
       {"grotte",
        game_end_grotte,
-       {"picture Game.Plan(1) " + q(kCave + "ex_igor_tire.bit"), sound("tirigor.wav", 1), kHurt,
-        "picture Game.Plan(1) \"\""},
+       {"picture Game.Plan(1) " + quoted(kCave + "ex_igor_tire.bit"), sound("tirigor.wav", 1),
+        kHurt, "picture Game.Plan(1) \"\""},
        true,
        true,
        false,

@@ -13,7 +13,6 @@
 #include "platform/backend.h"
 #include "platform/forms.h"
 #include "platform/image.h"
-#include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tests/video_fixtures.h"
@@ -26,12 +25,11 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::quoted;
 using testing::solid;
 using Events = std::vector<std::string>;
 
 const std::string kEnd = "D:\\OZMIRE\\END\\";
-
-std::string q(const std::string& text) { return testing::quoted(text); }
 
 // A click pushed to the platform as the side would deliver it.
 void push_click(int x, int y) {
@@ -169,9 +167,9 @@ TEST_F(EndScreen, TheVideoEndingsStartTheirVideosWithTheirEndFlags) {
       EXPECT_TRUE(w.MCIWnd1.playing());
       EXPECT_EQ(w.Plan(1).picture() == nullptr, c.clears_scene);
     });
-    EXPECT_TRUE(in_order(
-        events, {"midi Stop", "midi Close", testing::sound("vide._", 0),
-                 "video MCIWnd1 file " + q(kInstall + "video\\" + c.video), "video MCIWnd1 Play"}));
+    EXPECT_TRUE(in_order(events, {"midi Stop", "midi Close", testing::sound("vide._", 0),
+                                  "video MCIWnd1 file " + quoted(kInstall + "video\\" + c.video),
+                                  "video MCIWnd1 Play"}));
     EXPECT_EQ(waited, 50 + (c.clears_scene ? 250 : 0));  // the silence, and the second's wait
   }
 }
@@ -190,8 +188,8 @@ TEST_F(EndScreen, AVideoEndingsEndScreenWaitsForAClickOnTheCaption) {
   const Events events = testing::trace_events(trace);
   EXPECT_TRUE(in_order(
       events,
-      {"video MCIWnd1 file " + q(kInstall + "video\\vallorgeArrest.avi"), "video MCIWnd1 Play",
-       "video MCIWnd1 stopped", "picture Game.Plan(0) " + q(kEnd + "jail.bit"),
+      {"video MCIWnd1 file " + quoted(kInstall + "video\\vallorgeArrest.avi"), "video MCIWnd1 Play",
+       "video MCIWnd1 stopped", "picture Game.Plan(0) " + quoted(kEnd + "jail.bit"),
        testing::sound("finale.wav", 0), "state input_lock 0", "load Introd", "unload Game"}));
   EXPECT_EQ(count(events, "load Introd"), 1u);
   EXPECT_EQ(game().Game_Over.caption(), "Cliquez pour continuer");

@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/text.h"
-#include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tools/demo/demo_data.h"
@@ -32,6 +31,7 @@ using testing::in_order;
 using testing::kInstall;
 using testing::Machine;
 using testing::progress_bar_end;
+using testing::quoted;
 using Events = std::vector<std::string>;
 
 const std::string kSlot1 = kInstall + "SAVE\\savegame1";
@@ -52,8 +52,6 @@ size_t count_of(const Events& events, const std::string& kind_and_start) {
   return std::count_if(events.begin(), events.end(),
                        [&](const std::string& e) { return e.rfind(kind_and_start, 0) == 0; });
 }
-
-std::string q(const std::string& text) { return plat::trace::quote(text); }
 
 // Notes the bar's right end every time events run, while it is on.
 struct BarWatch {
@@ -185,7 +183,7 @@ TEST_F(Saves, AFailedWriteShowsTheMessageAndTheGameGoesOn) {
         went_on = true;
       },
       1);
-  EXPECT_TRUE(in_order(trace, {"msgbox 16 " + q("Erreur !") + " 1"}));
+  EXPECT_TRUE(in_order(trace, {"msgbox 16 " + quoted("Erreur !") + " 1"}));
   EXPECT_TRUE(went_on);
 }
 
@@ -261,26 +259,26 @@ TEST_F(Saves, LoadRunsItsStepsInOrder) {
 
     const std::string scene = labo ? "D:\\ozmire\\labo\\LABO1" : "D:\\ozmire\\maison\\MAISON02";
     Events steps = {
-        "picture Game.Portrait " + q(question_mark->source),
+        "picture Game.Portrait " + quoted(question_mark->source),
         "show Progress_Bar",
-        "sound " + q("D:\\ozmire\\sound\\vide._") + " 0",
+        "sound " + quoted("D:\\ozmire\\sound\\vide._") + " 0",
         "midi Stop",
         "midi Close",
     };
-    if (labo) steps.push_back("sound " + q(kInstall + "sound\\strange.wav") + " 11");
-    steps.push_back("copy " + q("D:\\ozmire\\sound\\PAUL\\_who.wav") + " " +
-                    q(kInstall + "sound\\_who.wav"));
-    steps.push_back("copy " + q("D:\\ozmire\\sound\\PAUL\\84.wav") + " " +
-                    q(kInstall + "sound\\84.wav"));
+    if (labo) steps.push_back("sound " + quoted(kInstall + "sound\\strange.wav") + " 11");
+    steps.push_back("copy " + quoted("D:\\ozmire\\sound\\PAUL\\_who.wav") + " " +
+                    quoted(kInstall + "sound\\_who.wav"));
+    steps.push_back("copy " + quoted("D:\\ozmire\\sound\\PAUL\\84.wav") + " " +
+                    quoted(kInstall + "sound\\84.wav"));
     steps.push_back("unload Progress_Bar");
     if (labo) {
-      steps.push_back("copy " + q("D:\\ozmire\\sound\\orvan\\orv1.wav") + " " +
-                      q(kInstall + "sound\\orv1.wav"));
+      steps.push_back("copy " + quoted("D:\\ozmire\\sound\\orvan\\orv1.wav") + " " +
+                      quoted(kInstall + "sound\\orv1.wav"));
     }
-    steps.push_back("picture Game.Plan(1) " + q(scene + ".bit"));
-    steps.push_back("picture Game.Portrait " + q(paul_face->source));
+    steps.push_back("picture Game.Plan(1) " + quoted(scene + ".bit"));
+    steps.push_back("picture Game.Portrait " + quoted(paul_face->source));
     EXPECT_TRUE(in_order(trace, steps)) << (labo ? "labo" : "house");
-    std::string orvandesse = "copy " + q("D:\\ozmire\\sound\\orvan\\");
+    std::string orvandesse = "copy " + quoted("D:\\ozmire\\sound\\orvan\\");
     orvandesse.pop_back();  // a start of the event, without the closing quote
     EXPECT_EQ(count_of(trace, orvandesse), labo ? 1u : 0u);
     // The bar: 45 after the first fields, 85 when they are all in, one pixel per voice.
@@ -366,7 +364,7 @@ TEST_F(Saves, ADamagedFileIsRefusedBeforeAnythingChanges) {
           went_on = true;
         },
         1);
-    EXPECT_TRUE(in_order(trace, {"msgbox 16 " + q("Erreur de chargement!") + " 1"})) << name;
+    EXPECT_TRUE(in_order(trace, {"msgbox 16 " + quoted("Erreur de chargement!") + " 1"})) << name;
     EXPECT_TRUE(went_on) << name;
     EXPECT_EQ(g, running) << name;
     EXPECT_EQ(w.load_failed, -1) << name;
@@ -419,13 +417,13 @@ TEST_F(Saves, TheGameMenuTakesTheTemporarySaveAndOpensTheTitle) {
     EXPECT_EQ(w.Image6(2).picture(), nullptr);
     EXPECT_EQ(w.Image6(3).picture(), nullptr);
     EXPECT_EQ(w.Ikones(0).picture(), no_icon_lit);
-    const std::string stop = "sound " + q(kInstall + "sound\\vide._") + " 0";
+    const std::string stop = "sound " + quoted(kInstall + "sound\\vide._") + " 0";
     if (save_folder) {
       EXPECT_TRUE(in_order(
-          trace, {"write " + q(kTempSave), stop, "midi Stop", "midi Close", "load Introd"}));
+          trace, {"write " + quoted(kTempSave), stop, "midi Stop", "midi Close", "load Introd"}));
       EXPECT_EQ(read_save_description(plat::cp1252_to_utf8(machine.read(kTempSave))), "temp");
     } else {
-      EXPECT_TRUE(in_order(trace, {"msgbox 16 " + q("Erreur !") + " 1", stop, "load Introd"}));
+      EXPECT_TRUE(in_order(trace, {"msgbox 16 " + quoted("Erreur !") + " 1", stop, "load Introd"}));
     }
   }
 }
@@ -469,10 +467,10 @@ TEST(SaveReplay, AutomaticResumeOpensThePlayScreenAtTheSavedScene) {
   const Events events =
       replay_resume(saved_text(house_game(), "temp"),
                     {"wait 3", "print scene_names(1) place_dir game_status", "quit"}, machine);
-  EXPECT_TRUE(
-      in_order(events, {"load Introd", "load Game", "show Progress_Bar", "unload Progress_Bar",
-                        "state scene_names(1) \"MAISON02\"",
-                        "state place_dir " + q("D:\\ozmire\\maison\\"), "state game_status 1"}));
+  EXPECT_TRUE(in_order(
+      events, {"load Introd", "load Game", "show Progress_Bar", "unload Progress_Bar",
+               "state scene_names(1) \"MAISON02\"",
+               "state place_dir " + quoted("D:\\ozmire\\maison\\"), "state game_status 1"}));
   EXPECT_EQ(count_of(events, "msgbox"), 0u);
 }
 
@@ -480,7 +478,8 @@ TEST(SaveReplay, AutomaticResumeOpensThePlayScreenAtTheSavedScene) {
 // save and opens the title over the play screen.
 TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
   Machine machine;
-  const std::string loading = "picture Game.Portrait " + q(kInstall + "forms\\Game\\Image7.bmp");
+  const std::string loading =
+      "picture Game.Portrait " + quoted(kInstall + "forms\\Game\\Image7.bmp");
   const Events events =
       replay_resume(saved_text(house_game(), "temp"),
                     {"wait 3", "print game_status", "key F1", "wait 1", "print load_path", "key F2",
@@ -489,15 +488,15 @@ TEST(SaveReplay, QuickSaveQuickLoadAndTheGameMenuKeys) {
   const auto first_print = std::find(events.begin(), events.end(), "state game_status 1");
   ASSERT_NE(first_print, events.end());
   const auto quick_save =
-      std::find(events.begin(), events.end(), "write " + q(kInstall + "SAVE\\savegame0"));
+      std::find(events.begin(), events.end(), "write " + quoted(kInstall + "SAVE\\savegame0"));
   ASSERT_NE(quick_save, events.end());
   EXPECT_EQ(std::find(first_print, quick_save, loading), quick_save) << "F1 loaded nothing";
   // The automatic resume names the temporary save in its own spelling.
   EXPECT_TRUE(
-      in_order(events, {"state load_path " + q(kInstall + "save\\tempsave"),
-                        "write " + q(kInstall + "SAVE\\savegame0"),
-                        "state load_path " + q(kInstall + "SAVE\\savegame0"), loading, "midi Close",
-                        "write " + q(kTempSave), "load Introd", "show Introd"}));
+      in_order(events, {"state load_path " + quoted(kInstall + "save\\tempsave"),
+                        "write " + quoted(kInstall + "SAVE\\savegame0"),
+                        "state load_path " + quoted(kInstall + "SAVE\\savegame0"), loading,
+                        "midi Close", "write " + quoted(kTempSave), "load Introd", "show Introd"}));
   EXPECT_EQ(count_of(events, "unload Game"), 0u) << "the play screen stays under the title";
   EXPECT_EQ(read_save_description(plat::cp1252_to_utf8(machine.read(kInstall + "SAVE\\savegame0"))),
             "QuickSave");
@@ -514,7 +513,7 @@ TEST(SaveReplay, ADamagedResumeWithoutACharacterReturnsToTheTitle) {
       replay_resume(good.substr(0, good.size() / 2),
                     {"answer 1", "wait 3", "print player_char game_status", "quit"}, machine);
   EXPECT_TRUE(in_order(
-      events, {"load Game", "msgbox 16 " + q("Erreur de chargement!") + " 1", "show Introd",
+      events, {"load Game", "msgbox 16 " + quoted("Erreur de chargement!") + " 1", "show Introd",
                "unload Game", "state player_char \"\"", "state game_status 4"}));
   EXPECT_EQ(count_of(events, "msgbox"), 1u);
   const auto title = std::find(events.rbegin(), events.rend(), "show Introd");
@@ -536,7 +535,8 @@ TEST_F(Saves, ADamagedSlotWithACharacterStartsANewGame) {
         stayed = game().loaded();
       },
       1);
-  EXPECT_TRUE(in_order(trace, {"load Game", "msgbox 16 " + q("Erreur de chargement!") + " 1"}));
+  EXPECT_TRUE(
+      in_order(trace, {"load Game", "msgbox 16 " + quoted("Erreur de chargement!") + " 1"}));
   EXPECT_TRUE(stayed);
   EXPECT_EQ(g.player_char, "PAUL");
 }

@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/text.h"
-#include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tools/writers/images.h"
@@ -29,12 +28,11 @@ namespace {
 
 using testing::kInstall;
 using testing::Machine;
+using testing::quoted;
 using Events = std::vector<std::string>;
 
 const std::string kForms = kInstall + "forms\\Introd\\";
 const std::string kTempSave = kInstall + "SAVE\\TempSave";
-
-std::string q(const std::string& text) { return plat::trace::quote(text); }
 
 bool has(const Events& events, const std::string& event) {
   return std::find(events.begin(), events.end(), event) != events.end();
@@ -158,7 +156,7 @@ TEST_F(TitleMenu, TheFirstRunShowsTheMenuWhenTheIntroductionEnds) {
   const auto stopped = std::find(events.begin(), events.end(), "video MCIWnd1 stopped");
   ASSERT_NE(stopped, events.end());
   EXPECT_EQ(Events(stopped + 1, stopped + 4),
-            (Events{"picture Introd.Picture1 " + q(kForms + "Image1.bmp"),
+            (Events{"picture Introd.Picture1 " + quoted(kForms + "Image1.bmp"),
                     R"(video MCIWnd1 file "")", "video MCIWnd1 Close"}));
   EXPECT_FALSE(std::any_of(events.begin(), events.end(), [](const std::string& e) {
     return e.find("music.wav") != std::string::npos;
@@ -210,7 +208,7 @@ TEST_F(TitleMenu, TheLoadPageListsTheSlotsAndLoadsThePickedOne) {
   EXPECT_EQ(rows,
             (std::vector<std::string>{"Une lettre", "Vide 1", "Vide 2", "Au château", "Vide 4",
                                       "Vide 5", "Vide 6", "Vide 7", "Vide 8", "Vide 9"}));
-  EXPECT_TRUE(has(events, "picture Introd.Image6 " + q("E:\\ozmire\\chateau\\CHAT101.bit")));
+  EXPECT_TRUE(has(events, "picture Introd.Image6 " + quoted("E:\\ozmire\\chateau\\CHAT101.bit")));
   EXPECT_TRUE(has(events, R"(picture Introd.Image6 "")")) << "an unreadable slot empties it";
   EXPECT_TRUE(has(events, "load Game"));
   EXPECT_EQ(g.load_path, kInstall + "SAVE\\savegame3");
@@ -262,7 +260,7 @@ TEST_F(TitleMenu, OkOnAnEmptySlotDoesNotStartAGame) {
     if (pick) script.push_back("click 300 354");
     script.insert(script.end(), {"move 520 400", "click 520 400"});
     const Events events = run(false, {}, script);
-    EXPECT_TRUE(has(events, "sound " + q(kInstall + "sound\\beep1.wav") + " 16"));
+    EXPECT_TRUE(has(events, "sound " + quoted(kInstall + "sound\\beep1.wav") + " 16"));
     EXPECT_FALSE(has(events, "load Game"));
     EXPECT_EQ(g.load_path, "");
     EXPECT_FALSE(has(events, "unload Introd"));
@@ -287,7 +285,7 @@ TEST_F(TitleMenu, TheSavePageWritesTheTypedSlotAndReloadsTheGame) {
   const std::string slot = kInstall + "SAVE\\savegame2";
   ASSERT_TRUE(machine.exists(slot));
   EXPECT_EQ(read_save_description(plat::cp1252_to_utf8(machine.read(slot))), "Cave");
-  const auto written = std::find(events.begin(), events.end(), "write " + q(slot));
+  const auto written = std::find(events.begin(), events.end(), "write " + quoted(slot));
   ASSERT_NE(written, events.end());
   const auto reloaded = std::find(written, events.end(), "load Game");
   EXPECT_NE(std::find(written, reloaded, "unload Game"), reloaded);
@@ -306,7 +304,7 @@ TEST_F(TitleMenu, WithoutATemporarySaveTheSavePageReturnsToTheGame) {
                              "move 520 400", "click 520 400"});
   EXPECT_TRUE(machine.exists(kInstall + "SAVE\\savegame2"));
   const auto written =
-      std::find(events.begin(), events.end(), "write " + q(kInstall + "SAVE\\savegame2"));
+      std::find(events.begin(), events.end(), "write " + quoted(kInstall + "SAVE\\savegame2"));
   ASSERT_NE(written, events.end());
   EXPECT_EQ(std::find(written, events.end(), "unload Game"), events.end());
   EXPECT_NE(std::find(written, events.end(), "unload Introd"), events.end());
@@ -383,7 +381,7 @@ TEST_F(TitleMenu, EscapeKeepsItsThreeRules) {
         introd().load();
       }));
   EXPECT_TRUE(has(ending, "video MCIWnd1 stopped"));
-  EXPECT_TRUE(has(ending, "sound " + q(kInstall + "sound\\vierge.wav") + " 9"));
+  EXPECT_TRUE(has(ending, "sound " + quoted(kInstall + "sound\\vierge.wav") + " 9"));
   EXPECT_EQ(g.game_status, 2);
 }
 
@@ -408,11 +406,11 @@ TEST_F(TitleMenu, QuitShowsTheCreditsRestoresTheDisplayAndEnds) {
         });
     const Events all = testing::trace_events(trace);
     const Events from_quit(
-        std::find(all.begin(), all.end(), "sound " + q(kInstall + "sound\\beep.wav") + " 0"),
+        std::find(all.begin(), all.end(), "sound " + quoted(kInstall + "sound\\beep.wav") + " 0"),
         all.end());
     EXPECT_TRUE(testing::in_order(
         from_quit,
-        {"sound " + q(kInstall + "sound\\beep.wav") + " 0", "unload Game", "load Generique",
+        {"sound " + quoted(kInstall + "sound\\beep.wav") + " 0", "unload Game", "load Generique",
          "video MCIWnd1 stopped", "unload Generique", "display 1024 768", "unload Introd", "end"}));
     // The program ends when the video stops.
     EXPECT_NEAR(testing::trace_time(trace, "end") - testing::trace_time(trace, "load Generique"),

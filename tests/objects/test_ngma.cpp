@@ -29,6 +29,7 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::quoted;
 using testing::sound;
 using Events = std::vector<std::string>;
 
@@ -39,7 +40,6 @@ const PuzzleAnswers kTestAnswers = {
     {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {80, 80, 80}, 0, 0,
     {180, 600},         {1, 2, 3, 4, 5}};
 
-std::string q(const std::string& text) { return plat::trace::quote(text); }
 const auto starts = [](const std::string& e, const std::string& prefix) {
   return e.rfind(prefix, 0) == 0;
 };
@@ -156,9 +156,9 @@ TEST_F(EnigmasWindow, TheHandleOpensTheDrawerOnlyForTheRightBowlsOnce) {
     std::vector<std::string> script = c.bowls;
     script.push_back(kHandle);
     const Events events = play(1, script, 0, c.solved_before);
-    EXPECT_TRUE(
-        in_order(events, {sound("coffre.wav"), "picture Ngma.Lockima " + q(kInstall + "lock1.bit"),
-                          "picture Ngma.Lockima " + q(kInstall + "lock2.bit")}));
+    EXPECT_TRUE(in_order(
+        events, {sound("coffre.wav"), "picture Ngma.Lockima " + quoted(kInstall + "lock1.bit"),
+                 "picture Ngma.Lockima " + quoted(kInstall + "lock2.bit")}));
     const bool drawer = std::any_of(events.begin(), events.end(), [](const std::string& e) {
       return starts(e, "picture Ngma.Drawima");
     });
@@ -230,7 +230,7 @@ TEST_F(EnigmasWindow, TheBackgroundTouchesOnlyAwayFromTheEdges) {
 // The music plays only with the option; it comes round again at its end, but not once the way
 // out was taken, and a file that cannot be played leaves the window silent and playable.
 TEST_F(EnigmasWindow, TheMusicLoopsWhilePlayedAndNeverSpins) {
-  const std::string music = "video MCIMIDI file " + q(kInstall + "sound\\castle.mid");
+  const std::string music = "video MCIMIDI file " + quoted(kInstall + "sound\\castle.mid");
   Events events = play(2, {"wait 0.3"}, /*fast_scroll=*/0);
   EXPECT_EQ(count(events, music), 0u);
 
@@ -286,7 +286,7 @@ TEST_F(EnigmasWindow, AClickDuringAnAnimationIsHandledAfterIt) {
   testing::present_frames_to(nullptr);
   const Events events = testing::trace_events(plat::trace::captured());
   EXPECT_TRUE(pushed);
-  EXPECT_TRUE(in_order(events, {"picture Ngma.Poignet " + q(kForms + "Light_1.bmp"),
+  EXPECT_TRUE(in_order(events, {"picture Ngma.Poignet " + quoted(kForms + "Light_1.bmp"),
                                 "picture Ngma.Poignet \"\"", sound("ngm2.wav")}));
   EXPECT_EQ(ngma().light_order[0], 1);  // lit after the lamp had tried the lights
 }
@@ -319,9 +319,10 @@ TEST(EnigmasWindowFromTheVideo, TheNgmVideoOpensTheWindowAndTheEnigmasSceneFollo
         picload();
       });
   const Events events = testing::trace_events(trace);
-  EXPECT_TRUE(in_order(events, {"video MCIWnd1 file " + q(kInstall + "video\\NGM1.avi"),
-                                "video MCIWnd1 stopped", "load Ngma", "show Ngma modal",
-                                "unload Ngma", "picture Game.Plan(1) " + q(labo + "ENIGMA1.bit")}));
+  EXPECT_TRUE(
+      in_order(events, {"video MCIWnd1 file " + quoted(kInstall + "video\\NGM1.avi"),
+                        "video MCIWnd1 stopped", "load Ngma", "show Ngma modal", "unload Ngma",
+                        "picture Game.Plan(1) " + quoted(labo + "ENIGMA1.bit")}));
 }
 
 }  // namespace

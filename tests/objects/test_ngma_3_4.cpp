@@ -12,7 +12,6 @@
 #include "platform/app.h"
 #include "platform/backend.h"
 #include "platform/image.h"
-#include "platform/trace.h"
 #include "tests/fixtures.h"
 #include "tests/game_fixtures.h"
 #include "tests/ngma_fixtures.h"
@@ -25,6 +24,7 @@ namespace {
 using testing::count;
 using testing::in_order;
 using testing::kInstall;
+using testing::quoted;
 using testing::sound;
 using Events = std::vector<std::string>;
 
@@ -36,9 +36,8 @@ const PuzzleAnswers kTestAnswers = {
     {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 0, 3, 2, 1}, {160, 240, 320}, 0, 1,
     {300, 380},         {1, 2, 3, 4, 5}};
 
-std::string q(const std::string& text) { return plat::trace::quote(text); }
 std::string stored(const std::string& control, const std::string& file) {
-  return "picture Ngma." + control + " " + q(kForms + file + ".bmp");
+  return "picture Ngma." + control + " " + quoted(kForms + file + ".bmp");
 }
 std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 
@@ -176,11 +175,12 @@ TEST_F(LateEnigmas, TheTriangleOpensForTheRightColumnsOnly) {
 TEST_F(LateEnigmas, TheThirdEnigmaAppearsAndItsMusicStartsEighteenSecondsLater) {
   const std::string trace = play(3, {"wait 19"});
   const Events e = testing::trace_events(trace);
-  EXPECT_TRUE(
-      in_order(e, {sound("voix.wav"), "picture Ngma.Picture1 " + q("D:\\OZMIRE\\labo\\3ngm"),
-                   "show Ngma modal", "picture Ngma.Picture1 " + q("D:\\OZMIRE\\labo\\ngm3")}));
-  const int64_t music = time_of(trace, "video MCIMIDI file " + q(kInstall + "sound\\odeharp.mid")) -
-                        time_of(trace, "show Ngma modal");
+  EXPECT_TRUE(in_order(
+      e, {sound("voix.wav"), "picture Ngma.Picture1 " + quoted("D:\\OZMIRE\\labo\\3ngm"),
+          "show Ngma modal", "picture Ngma.Picture1 " + quoted("D:\\OZMIRE\\labo\\ngm3")}));
+  const int64_t music =
+      time_of(trace, "video MCIMIDI file " + quoted(kInstall + "sound\\odeharp.mid")) -
+      time_of(trace, "show Ngma modal");
   EXPECT_GE(music, 18000);
   EXPECT_LE(music, 18000 + 600);  // the apparition's waits come first
 }
@@ -228,8 +228,9 @@ TEST_F(LateEnigmas, ALeverMovesByItsBandsBetweenItsEnds) {
 // press over the knob reaches the surface, and a move without a button gives the surface its own
 // pointer back.
 TEST_F(LateEnigmas, TheKnobFollowsADragInItsBandBetweenItsStops) {
-  const std::string drag_pointer = "pointer Ngma.Picture1 " + q(kForms + "Image3.cur");
-  const std::string own_pointer = "pointer Ngma.Picture1 " + q(kForms + "Picture1.MouseIcon.cur");
+  const std::string drag_pointer = "pointer Ngma.Picture1 " + quoted(kForms + "Image3.cur");
+  const std::string own_pointer =
+      "pointer Ngma.Picture1 " + quoted(kForms + "Picture1.MouseIcon.cur");
   struct Case {
     int x, y;
     int knob;
@@ -287,7 +288,7 @@ TEST_F(LateEnigmas, TheChainOpensTheCompassOnlyWhenEveryTargetIsMet) {
   moved_middle.push_back(lever(2, 240, 20));
   moved_middle.push_back(lever(2, 160, 130));
   const Events chain = {sound("tir_chaine.wav"),
-                        "picture Ngma.Chaine_ima " + q(kForms + "Chaine.bmp"),
+                        "picture Ngma.Chaine_ima " + quoted(kForms + "Chaine.bmp"),
                         stored("Jauge_ima", "Jauge_0"), stored("Jauge_ima", "Jauge_1"),
                         stored("Jauge_ima", "Jauge_2")};
 
