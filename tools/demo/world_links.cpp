@@ -58,6 +58,12 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\cassette.wav",  "C:\\ORVANDESSE\\sound\\vstop.wav",
       // The second visit's music.
       "C:\\ORVANDESSE\\sound\\moving.mid",
+      // The living room's far side: the victim uncovered, the killer's frames and the escape's
+      // music.
+      "C:\\ORVANDESSE\\sound\\uncover.wav", "C:\\ORVANDESSE\\sound\\tension.mid",
+      "C:\\ORVANDESSE\\pist011.bit",        "C:\\ORVANDESSE\\pist012.bit",
+      "C:\\ORVANDESSE\\pist013.bit",        "C:\\ORVANDESSE\\pist014.bit",
+      "C:\\ORVANDESSE\\pist015.bit",
       // Chapter 4: the Saint-Martin plan taken, the hole of Saint-Martin's stone.
       "D:\\OZMIRE\\chateau\\chat128A.bit",  "D:\\OZMIRE\\martin\\LIGU23B.bit",
       "D:\\OZMIRE\\martin\\LIGU23C.bit",    "D:\\OZMIRE\\martin\\LIGU23D.bit",
@@ -206,6 +212,27 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "ATELI03",    "+", "2MAIS01A"},
       {"maison", "BUREAU05F",  "+", "ATELI03"},
       {"maison", "MAISON27",   "+", "BUREAU05F"},
+      // The house's far corridors and the living room's far side, off the entrance MAISON02's
+      // upper strip: the corridors turn back the way they came (the second visit turns them to
+      // the MAIS rooms), Alice's other first view STARTAL1 turns to her first one.
+      {"maison", "MAISON06",   "+", "MAISON02"},
+      {"maison", "MAISON11",   "+", "MAISON06"},
+      {"maison", "MAISON13",   "+", "MAISON11"},
+      {"maison", "MAISON17",   "+", "MAISON13"},
+      {"maison", "MAISON19A",  "+", "MAISON13"},
+      {"maison", "MAISON20",   "+", "MAISON17"},
+      {"maison", "MAISON22",   "+", "MAISON20"},
+      {"maison", "MAISON23",   "+", "MAISON22"},
+      {"maison", "MAISON26",   "+", "MAISON23"},
+      {"maison", "2MAIS01",    "+", "MAISON23"},
+      {"maison", "2MAIS07",    "+", "MAISON06"},
+      {"maison", "2MAIS07A",   "+", "2MAIS07"},
+      {"maison", "SALON13",    "+", "MAISON02"},
+      {"maison", "SALON14",    "+", "SALON13"},
+      {"maison", "SALON15",    "+", "SALON14"},
+      {"maison", "SALON16",    "+", "SALON14"},
+      {"maison", "SALON17",    "+", "SALON14"},
+      {"maison", "STARTAL1",   "+", "STARTAL"},
       // Every other place: the scene travel starts on turns to the place's entry, where the map
       // opens above the ground; the border scenes of the locked places are those first scenes.
       {"eaux",    "RIVI01",   "+", "RIVI02"},   {"eaux",    "RIVI02",   "+", "RIVI01"},
@@ -469,6 +496,57 @@ const std::vector<Link>& world_links() {
       {"maison", "BUREAU01F",  1, 200, 150, 440, 400, "BUREAU18", "pas.wav"},
       // The pointers: the study's way back, for the hover.
       {"maison", "BUREAU01F",  2, 460, 150, 580, 400, "MAISIN20", "pas.wav"},
+      // The house's far corridors, off the entrance's upper strip on the left (MAISON02's zone
+      // 5): MAISON06, whose zone 1 leads back (to MAIS08 on the second visit), zone 2 on and zone
+      // 3 to the landing 2MAIS07 (whose zone leads back, to 2MAISP on the second visit before its
+      // last stage); the escape after the murder ends on the landing 2MAIS07A, which leads to
+      // 2MAIS07. MAISON11 (its zone 2, on the left, back), MAISON13 (zone 2, its upper strip, a
+      // look; zone 4 the side room MAISON19A), MAISON17 and MAISON20, whose zone 2 on the right
+      // leads to MAISON22 and zone 3 to the back door MAISON26 (the workshop ATELI06 on the
+      // second visit); MAISON22 (of whose two zones one stays once the bicycle is ready), MAISON23
+      // and the room 2MAIS01, where the moving music starts; MAISON26 leads out to the entrance.
+      {"maison", "MAISON02",   5,  60,  75, 180, 145, "MAISON06", "pas.wav"},
+      {"maison", "MAISON06",   1, 200, 150, 440, 400, "MAISON02", "pas.wav"},
+      {"maison", "MAISON06",   2, 460, 150, 580, 400, "MAISON11", "pas.wav"},
+      {"maison", "MAISON06",   3,  60, 150, 180, 400, "2MAIS07",  "pas.wav"},
+      {"maison", "2MAIS07",    1, 200, 150, 440, 400, "MAISON06", "pas.wav"},
+      {"maison", "2MAIS07A",   1, 200, 150, 440, 400, "2MAIS07",  "pas.wav"},
+      {"maison", "MAISON11",   1, 200, 150, 440, 400, "MAISON13", "pas.wav"},
+      {"maison", "MAISON11",   2,  60, 150, 180, 400, "MAISON06", "pas.wav"},
+      {"maison", "MAISON13",   1,  60, 150, 180, 400, "MAISON11", "pas.wav"},
+      {"maison", "MAISON13",   2, 200,  75, 440, 145, "MAISON13", "0"},
+      {"maison", "MAISON13",   3, 200, 150, 440, 400, "MAISON17", "pas.wav"},
+      {"maison", "MAISON13",   4, 460, 150, 580, 400, "MAISON19A", "pas.wav"},
+      {"maison", "MAISON19A",  1, 200, 150, 440, 400, "MAISON13", "pas.wav"},
+      {"maison", "MAISON17",   1, 200, 150, 440, 400, "MAISON20", "pas.wav"},
+      {"maison", "MAISON17",   2,  60, 150, 180, 400, "MAISON13", "pas.wav"},
+      {"maison", "MAISON20",   1,  60, 150, 180, 400, "MAISON17", "pas.wav"},
+      {"maison", "MAISON20",   2, 460, 150, 580, 400, "MAISON22", "pas.wav"},
+      {"maison", "MAISON20",   3, 200, 150, 440, 400, "MAISON26", "pas.wav"},
+      {"maison", "MAISON22",   1, 200, 150, 440, 400, "MAISON23", "pas.wav"},
+      {"maison", "MAISON22",   2,  60, 150, 180, 400, "MAISON20", "pas.wav"},
+      {"maison", "MAISON23",   1, 200, 150, 440, 400, "MAISON26", "pas.wav"},
+      {"maison", "MAISON23",   2, 460, 150, 580, 400, "2MAIS01",  "pas.wav"},
+      {"maison", "2MAIS01",    1, 200, 150, 440, 400, "MAISON23", "pas.wav"},
+      {"maison", "MAISON26",   1, 200, 150, 440, 400, "MAISON02", "pas.wav"},
+      // The living room's far side, off the entrance's upper strip on the right (MAISON02's zone
+      // 6): SALON13, whose zone 1 on the right leads on to SALON14; there zone 2 leads to SALON15,
+      // zone 3 to the covered shape SALON16, where the victim is uncovered, and zone 4, its upper
+      // strip, to SALON17, where the killer waits once she is found. Their zones lead back.
+      {"maison", "MAISON02",   6, 460,  75, 580, 145, "SALON13",  "pas.wav"},
+      {"maison", "SALON13",    1, 460, 150, 580, 400, "SALON14",  "pas.wav"},
+      {"maison", "SALON13",    2,  60, 150, 180, 400, "MAISON02", "pas.wav"},
+      {"maison", "SALON14",    1,  60, 150, 180, 400, "SALON13",  "pas.wav"},
+      {"maison", "SALON14",    2, 200, 150, 440, 400, "SALON15",  "pas.wav"},
+      {"maison", "SALON14",    3, 460, 150, 580, 400, "SALON16",  "0"},
+      {"maison", "SALON14",    4, 200,  75, 440, 145, "SALON17",  "0"},
+      {"maison", "SALON15",    1, 200, 150, 440, 400, "SALON14",  "pas.wav"},
+      {"maison", "SALON16",    1, 200, 150, 440, 400, "SALON14",  "0"},
+      {"maison", "SALON17",    1, 200, 150, 440, 400, "SALON14",  "0"},
+      // Alice's first scene STARTAL, its upper strip: her other first view STARTAL1, whose zone
+      // leads into the entrance MAISON02.
+      {"maison", "STARTAL",    2, 200,  75, 440, 145, "STARTAL1", "pas.wav"},
+      {"maison", "STARTAL1",   1, 200, 150, 440, 400, "MAISON02", "pas.wav"},
       // The places: the first scene's zone leads to the entry (refused while the place is
       // locked), the entry's zone on its ground back to the first scene.
       {"eaux",    "RIVI01",   1, 200, 150, 440, 400, "RIVI02",   "pas.wav"},
