@@ -30,6 +30,26 @@ TEST(Playthrough, AStartPointBeginsARunOfItsOwnAfterTheScriptsComments) {
   EXPECT_EQ(demo::playthrough_start({"wait 1", "#start chapitre5"}), "");
 }
 
+// A detour plays a stretch of a part: from the first line holding one mark, up to the first
+// holding the other; a mark no line holds leaves nothing (from) or everything (until).
+TEST(Playthrough, AStretchOfAPartRunsFromOneMarkUpToTheOther) {
+  testing::Machine scripts;
+  const fs::path dir = scripts.root();
+  std::ofstream(dir / "part.script")
+      << "# errands\nwait 1\n# the book\nwait 2\n# the blow\nwait 3\n";
+  const auto lines = [&](const std::string& play) {
+    std::ofstream(dir / "detour.script") << play << "\n";
+    return demo::playthrough_runs(dir.string(), "detour").front();
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(lines("#play part from # the blow"), (Lines{"# the blow", "wait 3"}));
+  EXPECT_EQ(lines("#play part from # the book until # the blow"), (Lines{"# the book", "wait 2"}));
+  EXPECT_EQ(lines("#play part until # the book"), (Lines{"# errands", "wait 1"}));
+  EXPECT_EQ(lines("#play part from # nowhere"), Lines{});
+  EXPECT_EQ(lines("#play part from # the book until # nowhere"),
+            (Lines{"# the book", "wait 2", "# the blow", "wait 3"}));
+}
+
 TEST(Playthrough, AStartPointIsWrittenOverTheLinkedFilesOfTheWorld) {
   testing::Machine world, machine;
   const std::string save = "C:\\ORVANDESSE\\SAVE\\TempSave";

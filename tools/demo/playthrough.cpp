@@ -31,12 +31,19 @@ void expand(const std::string& dir, const std::vector<std::string>& script,
       else
         runs.push_back({line});
     } else if (line.rfind("#play ", 0) == 0 && depth < 8) {
+      // "#play NAME from TEXT until TEXT", each mark left out at will.
       const size_t until = line.find(" until ");
-      const std::string name = line.substr(6, until == std::string::npos ? until : until - 6);
-      const std::string mark = until == std::string::npos ? "" : line.substr(until + 7);
+      const std::string head = line.substr(6, until == std::string::npos ? until : until - 6);
+      const std::string last = until == std::string::npos ? "" : line.substr(until + 7);
+      const size_t from = head.find(" from ");
+      const std::string name = head.substr(0, from);
+      const std::string first = from == std::string::npos ? "" : head.substr(from + 6);
       std::vector<std::string> part;
+      bool started = first.empty();
       for (const std::string& l : script_lines(dir, name)) {
-        if (!mark.empty() && l.find(mark) != std::string::npos) break;
+        if (!started && l.find(first) == std::string::npos) continue;
+        started = true;
+        if (!last.empty() && l.find(last) != std::string::npos) break;
         part.push_back(l);
       }
       expand(dir, part, runs, depth + 1);

@@ -2,6 +2,8 @@
 // comments to the replay driver, that the test and the benchmark expand before they play them:
 //   #play NAME until TEXT   the lines of the script NAME up to the first line holding TEXT (the
 //                           whole script without "until"): the way there, and the saves made on it;
+//   #play NAME from TEXT until TEXT   the same from the first line holding the first TEXT:
+//                           a stretch of the way, for a detour that leaves out what comes before;
 //   #restart                the program ends and is started again on the same machine.
 //   #start NAME             the same, on the start point NAME of the world (world_starts()):
 //                           the game resumes there, as `orv_make_demo --start NAME` has it.

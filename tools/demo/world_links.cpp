@@ -168,6 +168,13 @@ const std::vector<LinkedScene>& world_scenes() {
       {"labo", "DROMOS",      "+", "LABO2"},
       {"labo", "DROMOS0",     "+", "DROMOS"},
       {"labo", "SALLEX",      "+", "SALLEA"},
+      // Side trip in the laboratory, the disc's own zones stood in for: the bench's close view
+      // ZOOMLABO2, opened (ZOOMLABO2O), and the book lying in it.
+      {"labo", "ZOOMLABO2",   "+", "LABO1"},
+      {"labo", "ZOOMLABO2O",  "+", "ZOOMLABO2"},
+      {"labo", "BOOK",        "+", "ZOOMLABO2O"},
+      // Saint-Maxime's book: its next page, the disc's own zone stood in for.
+      {"maxime", "LIVRE02",   "+", "LIVRE01"},
       // The house: the characters' first scenes and the entrance, with the drawer of the map,
       // the bicycle and the hall of the first interlude around it.
       {"maison", "MAISON02",   "+", "MAISON03"},
@@ -391,6 +398,13 @@ const std::vector<Link>& world_links() {
       {"labo", "SALLEA",      5,  20,  70, 200, 140, "SALLEX",      "pas.wav"},
       {"labo", "SALLEX",      1, 240, 120, 400, 400, "SALLEX",      "0"},
       {"labo", "SALLEX",      2,  20, 300, 150, 470, "SALLEA",      "pas.wav"},
+      // Side trip in the laboratory, the disc's own zones stood in for: LABO1's upper strip (its
+      // zone 7) is the bench's close view ZOOMLABO2, whose zone opens it (ZOOMLABO2O); there the
+      // book BOOK, whose zone leads back to LABO1.
+      {"labo", "LABO1",       7, 200,  20, 440, 100, "ZOOMLABO2",   "0"},
+      {"labo", "ZOOMLABO2",   1, 200, 150, 440, 400, "ZOOMLABO2O",  "0"},
+      {"labo", "ZOOMLABO2O",  1, 200, 150, 440, 400, "BOOK",        "0"},
+      {"labo", "BOOK",        1, 200, 150, 440, 400, "LABO1",       "0"},
       // The house. Its entrance keeps its zones on the ground, below the travel area.
       {"maison", "MAISON02",   1, 200, 150, 440, 400, "MAISON03", "pas.wav"},
       {"maison", "MAISON02",   2,  60, 150, 180, 400, "MAISON16", "pas.wav"},
@@ -831,6 +845,10 @@ const std::vector<Link>& world_links() {
       // Chapter 4: Saint-Maxime's first scene leads (zone 2) to the open book LIVRE01.
       {"maxime",  "MOTHE06",  2, 460, 150, 580, 400, "LIVRE01",  "pas.wav"},
       {"maxime",  "LIVRE01",  1, 200, 150, 440, 400, "MOTHE06",  "pas.wav"},
+      // Saint-Maxime's book, the disc's own zone stood in for: the open book's right side (its
+      // zone 2) turns to its next page LIVRE02, whose zone turns back.
+      {"maxime",  "LIVRE01",  2, 460, 150, 580, 400, "LIVRE02",  "0"},
+      {"maxime",  "LIVRE02",  1, 200, 150, 440, 400, "LIVRE01",  "0"},
       {"maxime",  "MOTHE07",  1,  60, 360, 300, 405, "MOTHE06",  "pas.wav"},
       {"maxime",  "MOTHE07",  2, 340, 360, 580, 405, "MOTHE18A", "pas.wav"},
       // Side trips at Saint-Maxime: the entry's upper strip leads to the clue MOTHE32C, whose
