@@ -104,6 +104,8 @@ const std::vector<const char*>& world_files() {
       // Chapter 5: the word said at Darek's house (or the wrong one), the pentacle placed, the
       // pentagram's close-up.
       "C:\\ORVANDESSE\\sound\\zoi.wav", "C:\\ORVANDESSE\\sound\\ioz.wav", "C:\\ORVANDESSE\\sound\\g5.wav", "D:\\OZMIRE\\archer\\pentag.bit",
+      // Chapter 5: the pentagon laid at FINC3 for the pentacle, and the video of that ending.
+      "D:\\OZMIRE\\rouille\\FINC3FP.bit", "C:\\ORVANDESSE\\video\\pics.avi",
       // Chapter 5: the information centre's door to the laboratory and the door back.
       "C:\\ORVANDESSE\\IR031.bit",    "C:\\ORVANDESSE\\IR032.bit",   "C:\\ORVANDESSE\\IR033.bit",
       "C:\\ORVANDESSE\\sound\\ecuopen.wav", "C:\\ORVANDESSE\\zoomporte1.bit", "C:\\ORVANDESSE\\zoomporte2.bit",
@@ -337,6 +339,18 @@ const std::vector<LinkedScene>& world_scenes() {
       {"vero",    "VERO2B",   "+", "VERO1"},    {"vero",    "VERO22ZOOM", "+", "VERO1"},
       {"rouille", "ROUIL13",  "+", "ROUIL02"},
       {"rouille", "ROUIL14A", "+", "ROUIL13"},  {"rouille", "ROUIL14",  "+", "ROUIL13"},
+      // Side trips in Saint-Hermon's streets and Saint-Martin's, off the story's path: the streets
+      // turn back the way they came; the tobacconist's way TABACRET turns to the shop itself (the
+      // rules turn it to the closed shop 2ROUI3F), LIGU05 to LIGU06, LIGU10's close view U1F.
+      {"rouille", "ROUIL05",  "+", "2ROUI1"},   {"rouille", "ROUIL07",  "+", "ROUIL05"},
+      {"rouille", "ROUIL11",  "+", "ROUIL07"},  {"rouille", "ROUIL12",  "+", "ROUIL05"},
+      {"rouille", "2ROUI7",   "+", "ROUIL07"},  {"rouille", "ROUIL26",  "+", "ROUIL11"},
+      {"rouille", "ROUIL01",  "+", "ROUIL03"},  {"rouille", "2ROUI3F",  "+", "2ROUI1"},
+      {"martin",  "LIGU19",   "+", "LIGU02"},   {"martin",  "LIGU05",   "+", "LIGU06"},
+      {"martin",  "LIGU06",   "+", "LIGU19"},   {"martin",  "LIGU08",   "+", "LIGU06"},
+      {"martin",  "LIGU16",   "+", "LIGU08"},   {"martin",  "LIGU12",   "+", "LIGU16"},
+      {"martin",  "LIGU29",   "+", "LIGU12"},   {"martin",  "LIGU10",   "+", "LIGU19"},
+      {"martin",  "U1F",      "+", "LIGU10"},
       {"maison",  "MAISON08", "+", "MAISON03"},
       {"virgin",  "VIRGIN26", "+", "VIRGIN02"},
   };
@@ -590,12 +604,35 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT15BIS", 1, 200, 150, 440, 400, "POIT1",   "pas.wav"},
       // Chapter 4: Saint-Martin's entry LIGU02 leads on (zone 2) to the stone LIGU23, whose hole
       // opens at a click; LIGU21 then leads (zone 3) to the hole LIGU23A, where the goblets wait.
+      // LIGU21's zones 1 and 2 are Saint-Hermon's clues, looked at where the player stands.
       {"martin",  "LIGU02",   2, 460, 360, 580, 405, "LIGU23",   "pas.wav"},
       {"martin",  "LIGU23",   1, 200, 150, 440, 400, "LIGU21",   "pas.wav"},
-      {"martin",  "LIGU21",   1,  60, 150, 200, 400, "LIGU02",   "pas.wav"},
-      {"martin",  "LIGU21",   2, 220, 150, 420, 400, "LIGU02",   "pas.wav"},
+      {"martin",  "LIGU21",   1,  60, 150, 200, 400, "LIGU21",   "0"},
+      {"martin",  "LIGU21",   2, 220, 150, 420, 400, "LIGU21",   "0"},
       {"martin",  "LIGU21",   3, 440, 150, 580, 400, "LIGU02",   "pas.wav"},
       {"martin",  "LIGU23A",  1, 200, 150, 440, 400, "LIGU21",   "pas.wav"},
+      // Side trip in Saint-Martin's streets, off the story's path: the entry's upper strip (zone 4)
+      // leads to LIGU19, whose zone 2 is LIGU21 (the hole LIGU23A once it is open), its zone 1 the
+      // street LIGU05, which turns to LIGU06. On from there, one street's zone to the next: LIGU06
+      // (zone 1), LIGU08 (zone 4), LIGU16 (zone 2), LIGU12, LIGU29 (zone 1), LIGU10, whose zone is
+      // its close view U1F and whose turn is LIGU19 again. The zones that look stay where they are.
+      {"martin",  "LIGU02",   4, 200,  75, 440, 145, "LIGU19",   "pas.wav"},
+      {"martin",  "LIGU19",   1,  60, 150, 300, 400, "LIGU05",   "pas.wav"},
+      {"martin",  "LIGU19",   2, 340, 150, 580, 400, "LIGU21",   "pas.wav"},
+      {"martin",  "LIGU05",   1, 200, 150, 440, 400, "LIGU19",   "pas.wav"},
+      {"martin",  "LIGU06",   1,  60, 150, 300, 400, "LIGU08",   "pas.wav"},
+      {"martin",  "LIGU06",   2, 340, 150, 580, 400, "LIGU19",   "pas.wav"},
+      {"martin",  "LIGU08",   1,  60, 150, 170, 400, "LIGU06",   "pas.wav"},
+      {"martin",  "LIGU08",   2, 190, 150, 300, 400, "LIGU08",   "0"},
+      {"martin",  "LIGU08",   3, 320, 150, 430, 400, "LIGU06",   "pas.wav"},
+      {"martin",  "LIGU08",   4, 450, 150, 580, 400, "LIGU16",   "pas.wav"},
+      {"martin",  "LIGU16",   1,  60, 150, 300, 400, "LIGU16",   "0"},
+      {"martin",  "LIGU16",   2, 340, 150, 580, 400, "LIGU12",   "pas.wav"},
+      {"martin",  "LIGU12",   1, 200, 150, 440, 400, "LIGU29",   "pas.wav"},
+      {"martin",  "LIGU29",   1,  60, 150, 300, 400, "LIGU10",   "pas.wav"},
+      {"martin",  "LIGU29",   2, 340, 150, 580, 400, "LIGU29",   "0"},
+      {"martin",  "LIGU10",   1, 200, 150, 440, 400, "U1F",      "0"},
+      {"martin",  "U1F",      1, 200, 150, 440, 400, "LIGU10",   "0"},
       {"rouille", "2ROUI1",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // Chapter 4: Saint-Hermon's first scene leads (zone 2) to ROUIL08, whose zone 3 is the
       // glass ROUIL21A.
@@ -617,6 +654,30 @@ const std::vector<Link>& world_links() {
       {"rouille", "2ROUI3",   1, 200, 150, 440, 400, "ROUIL02",  "pas.wav"},
       // Darek's house, entered too soon: the bad way.
       {"rouille", "ROUIL30A", 1, 200, 150, 440, 400, "ROUIL02",  "0"},
+      // Side trips in Saint-Hermon's streets, off the story's path. The closed tobacco shop
+      // 2ROUI3F (the first scene's zone 1 while the shop is not open) leads to the tobacconist's
+      // way TABACRET. The first scene's left (zone 3) leads to ROUIL05, whose zone 3 is the close
+      // view ROUIL12 and zone 2 the street ROUIL07; its zone 1 the close view 2ROUI7, its zone 2
+      // ROUIL11, whose zone 2 is ROUIL26, on to ROUIL01 (the rules lead its zone to DAREK1 once
+      // Darek has struck; otherwise it leads back to the first scene). ROUIL03's upper strip
+      // (zone 3) leads to ROUIL01 too, and DAREK1 to Darek's house DAREK2.
+      {"rouille", "2ROUI3F",  1, 200, 150, 440, 400, "TABACRET", "pas.wav"},
+      {"rouille", "2ROUI1",   3,  60, 150, 170, 400, "ROUIL05",  "pas.wav"},
+      {"rouille", "ROUIL05",  1,  60, 150, 220, 400, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL05",  2, 240, 150, 400, 400, "ROUIL07",  "pas.wav"},
+      {"rouille", "ROUIL05",  3, 420, 150, 580, 400, "ROUIL12",  "0"},
+      {"rouille", "ROUIL12",  1, 200, 150, 440, 400, "ROUIL05",  "0"},
+      {"rouille", "ROUIL07",  1,  60, 150, 300, 400, "2ROUI7",   "0"},
+      {"rouille", "ROUIL07",  2, 340, 150, 580, 400, "ROUIL11",  "pas.wav"},
+      {"rouille", "2ROUI7",   1,  60, 150, 220, 400, "ROUIL07",  "0"},
+      {"rouille", "2ROUI7",   2, 240, 150, 400, 400, "ROUIL07",  "0"},
+      {"rouille", "2ROUI7",   3, 420, 150, 580, 400, "ROUIL07",  "0"},
+      {"rouille", "ROUIL11",  1,  60, 150, 300, 400, "ROUIL07",  "pas.wav"},
+      {"rouille", "ROUIL11",  2, 340, 150, 580, 400, "ROUIL26",  "pas.wav"},
+      {"rouille", "ROUIL26",  1, 200, 150, 440, 400, "ROUIL01",  "pas.wav"},
+      {"rouille", "ROUIL01",  1, 200, 150, 440, 400, "2ROUI1",   "pas.wav"},
+      {"rouille", "ROUIL03",  3, 200,  75, 440, 145, "ROUIL01",  "pas.wav"},
+      {"rouille", "DAREK1",   1, 200, 150, 440, 400, "DAREK2",   "pas.wav"},
       // Chapter 5: from the entry (its zone 4, up on the left) to ROUIL03 and ROUIL06, where the
       // player is struck down once everything is known and carried; the cell 2R, out to ROUIL03.
       // After the blow ROUIL06 turns to Darek's house DAREK2 and its zone 2 leads to ROUIL30A.
