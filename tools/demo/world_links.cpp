@@ -54,6 +54,8 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\CHAT223C.bit",         "C:\\ORVANDESSE\\sound\\darstep.wav",
       "C:\\ORVANDESSE\\sound\\red.wav",      "C:\\ORVANDESSE\\sound\\splash.wav",
       "D:\\OZMIRE\\chateau\\CHAT209b.bit",        "C:\\ORVANDESSE\\sound\\dardoor.wav",
+      // The study's keyboard asking for the password.
+      "C:\\ORVANDESSE\\sound\\_PASSW.WAV",
       // The house's television.
       "C:\\ORVANDESSE\\sound\\cassette.wav",  "C:\\ORVANDESSE\\sound\\vstop.wav",
       // The second visit's music.
@@ -212,6 +214,32 @@ const std::vector<LinkedScene>& world_scenes() {
       {"maison", "PFO",        "+", "BUREAU08"},
       {"maison", "MAISIN20",   "+", "BUREAU08"},
       {"maison", "BUREAU18",   "+", "BUREAU08"},
+      // The study and the rooms beyond it, off the desk BUREAU08: the study BUREAU01, its desk
+      // BUREAU05 with the computer's keyboard, the photograph PF, the shelf BUREAU09, the pots
+      // POT11, the book GRIM01 and its page GRIM04; the corridor BUREAU02 to the bedrooms
+      // CHAMBRE2 and CHAMBRE3, the cupboard BUREAU21 and the neighbour's desk MAISIN04 with its
+      // rooms MAISIN05 and MAISIN22; the workshop ATELI02 behind CHAMBRE2, and its rooms.
+      {"maison", "BUREAU01",   "+", "BUREAU08"},
+      {"maison", "BUREAU05",   "+", "BUREAU01"},
+      {"maison", "PF",         "-", "BUREAU05"},
+      {"maison", "BUREAU09",   "+", "BUREAU05"},
+      {"maison", "POT11",      "+", "BUREAU05"},
+      {"maison", "GRIM01",     "+", "BUREAU01"},
+      {"maison", "GRIM04",     "+", "GRIM01"},
+      {"maison", "BUREAU02",   "+", "BUREAU01"},
+      {"maison", "CHAMBRE3",   "+", "BUREAU02"},
+      {"maison", "CHAMBRE2",   "+", "BUREAU02"},
+      {"maison", "BUREAU21",   "+", "BUREAU02"},
+      {"maison", "MAISIN04",   "+", "BUREAU02"},
+      {"maison", "MAISIN05",   "+", "MAISIN04"},
+      {"maison", "MAISIN22",   "+", "MAISIN04"},
+      {"maison", "ATELI02",    "+", "CHAMBRE2"},
+      {"maison", "ATELI06",    "+", "ATELI02"},
+      {"maison", "ATELI07",    "+", "ATELI06"},
+      {"maison", "ATELI07A",   "+", "ATELI06"},
+      {"maison", "ATELI09",    "+", "ATELI02"},
+      {"maison", "ATELI10",    "+", "ATELI09"},
+      {"maison", "ATELI13",    "+", "ATELI02"},
       {"maison", "GREEN_MAISON", "+", "2MAIS06A"},
       {"maison", "2MAIS06A",   "+", "GREEN_MAISON"},
       {"maison", "MAISON09",   "+", "GREEN_MAISON"},
@@ -496,6 +524,68 @@ const std::vector<Link>& world_links() {
       {"maison", "MAISIN20",   2, 340, 150, 580, 400, "BUREAU08", "0"},
       // The study's computer (zone 1, under its screen once it is on) and the way out.
       {"maison", "BUREAU18",   1, 100, 100, 440, 330, "BUREAU08", "0"},
+      // The study and the rooms beyond it: the desk's upper left leads to the study BUREAU01,
+      // whose zones are its desk BUREAU05, the corridor BUREAU02 (its right), the harp's room
+      // MAISIN02 of the demo (with the CD player BUREAUCD and MAISIN03 beside it) and the book
+      // GRIM01 (its upper strip). The desk BUREAU05: the photograph PF, the shelf BUREAU09, the
+      // keyboard (zone 3, the password's sound while nothing is typed), the pots POT11, the way
+      // back, the computer. Once the workshop is seen the study turns to CHAMBRE4, and after
+      // the arrest its ways lead to the other views BUREAU01F and BUREAU05F.
+      {"maison", "BUREAU08",   6,  60,  75, 180, 145, "BUREAU01", "pas.wav"},
+      {"maison", "BUREAU01",   1,  60, 150, 180, 400, "BUREAU05", "0"},
+      {"maison", "BUREAU01",   2, 460, 150, 580, 400, "BUREAU02", "pas.wav"},
+      {"maison", "BUREAU01",   3, 200, 150, 440, 400, "MAISIN02", "pas.wav"},
+      {"maison", "BUREAU01",   4, 200,  75, 440, 145, "GRIM01",   "0"},
+      {"maison", "BUREAU05",   1,  60, 150, 140, 400, "PF",       "0"},
+      {"maison", "BUREAU05",   2, 160, 150, 240, 400, "BUREAU09", "0"},
+      {"maison", "BUREAU05",   3, 260, 150, 380, 400, "BUREAU05", "0"},
+      {"maison", "BUREAU05",   4, 400, 150, 480, 400, "POT11",    "0"},
+      {"maison", "BUREAU05",   5, 500, 150, 580, 400, "BUREAU01", "pas.wav"},
+      {"maison", "BUREAU05",   6, 200,  75, 440, 145, "BUREAU18", "0"},
+      {"maison", "PF",         1, 200, 150, 440, 400, "BUREAU05", "0"},
+      {"maison", "BUREAU09",   1, 200, 150, 440, 400, "BUREAU05", "0"},
+      {"maison", "POT11",      1, 200, 150, 440, 400, "BUREAU01", "pas.wav"},
+      {"maison", "GRIM01",     1, 200, 150, 440, 400, "GRIM04",   "0"},
+      {"maison", "GRIM01",     2, 460, 150, 580, 400, "BUREAU01", "pas.wav"},
+      {"maison", "GRIM04",     1, 200, 150, 440, 400, "GRIM01",   "0"},
+      // The corridor BUREAU02: the bedroom CHAMBRE3 (whose zone 2 is a look), the bedroom
+      // CHAMBRE2 (its zone leads into the workshop once it is seen), the cupboard BUREAU21
+      // (which turns to the pots once the flasks are held) and the neighbour's desk MAISIN04:
+      // two zones, the third (the room MAISIN05) only once the computer's password is typed;
+      // its zone 2 is the room MAISIN22, whose right leads back.
+      {"maison", "BUREAU02",   1,  60, 150, 180, 400, "CHAMBRE3", "pas.wav"},
+      {"maison", "BUREAU02",   2, 200, 150, 320, 400, "CHAMBRE2", "pas.wav"},
+      {"maison", "BUREAU02",   3, 340, 150, 460, 400, "BUREAU21", "pas.wav"},
+      {"maison", "BUREAU02",   4, 480, 150, 580, 400, "MAISIN04", "pas.wav"},
+      {"maison", "CHAMBRE3",   1,  60, 150, 300, 400, "BUREAU02", "pas.wav"},
+      {"maison", "CHAMBRE3",   2, 340, 150, 580, 400, "CHAMBRE3", "0"},
+      {"maison", "CHAMBRE2",   1, 200, 150, 440, 400, "BUREAU02", "pas.wav"},
+      {"maison", "BUREAU21",   1, 200, 150, 440, 400, "BUREAU02", "pas.wav"},
+      {"maison", "MAISIN04",   1,  60, 150, 180, 400, "BUREAU02", "pas.wav"},
+      {"maison", "MAISIN04",   2, 200, 150, 440, 400, "MAISIN22", "pas.wav"},
+      {"maison", "MAISIN04",   3, 460, 150, 580, 400, "MAISIN05", "0"},
+      {"maison", "MAISIN05",   1,  60, 150, 300, 400, "MAISIN04", "0"},
+      {"maison", "MAISIN05",   2, 340, 150, 580, 400, "MAISIN05", "0"},
+      {"maison", "MAISIN22",   1,  60, 150, 180, 400, "MAISIN04", "pas.wav"},
+      {"maison", "MAISIN22",   2, 200, 150, 440, 400, "MAISIN22", "0"},
+      {"maison", "MAISIN22",   3, 460, 150, 580, 400, "MAISIN04", "pas.wav"},
+      // The workshop ATELI02, behind CHAMBRE2: the bench ATELI06, whose zone 1 is the back room
+      // ATELI07 (ATELI07A once ATELI03 is seen), the shelf ATELI09 (one zone, its close-up
+      // ATELI10, until ATELI10 is seen), the corner ATELI13 (which turns to ATELI07A once ATELI03
+      // is seen), the way back, and on its upper strip the back room.
+      {"maison", "ATELI02",    1,  60, 150, 180, 400, "ATELI06",  "pas.wav"},
+      {"maison", "ATELI02",    2, 200, 150, 320, 400, "ATELI09",  "pas.wav"},
+      {"maison", "ATELI02",    3, 340, 150, 460, 400, "ATELI13",  "pas.wav"},
+      {"maison", "ATELI02",    4, 480, 150, 580, 400, "CHAMBRE2", "pas.wav"},
+      {"maison", "ATELI02",    5, 200,  75, 440, 145, "ATELI07",  "pas.wav"},
+      {"maison", "ATELI06",    1, 200, 150, 440, 400, "ATELI07",  "pas.wav"},
+      {"maison", "ATELI06",    2, 460, 150, 580, 400, "ATELI02",  "pas.wav"},
+      {"maison", "ATELI07",    1, 200, 150, 440, 400, "ATELI06",  "pas.wav"},
+      {"maison", "ATELI07A",   1, 200, 150, 440, 400, "ATELI06",  "pas.wav"},
+      {"maison", "ATELI09",    1, 200, 150, 440, 400, "ATELI10",  "0"},
+      {"maison", "ATELI09",    2, 460, 150, 580, 400, "ATELI02",  "pas.wav"},
+      {"maison", "ATELI10",    1, 200, 150, 440, 400, "ATELI09",  "0"},
+      {"maison", "ATELI13",    1, 200, 150, 440, 400, "ATELI02",  "pas.wav"},
       // The second visit of the house, after the car on the road: the garden, and the hall
       // 2MAIS06A where the police wait.
       {"maison", "GREEN_MAISON", 1, 200, 150, 440, 400, "2MAIS06A", "pas.wav"},
