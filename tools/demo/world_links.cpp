@@ -23,6 +23,8 @@ const std::vector<PrefixPlace>& prefix_places() {
       {"VIRG", "virgin"},
       {"LIGU", "martin"},     {"MARTIN", "martin"},
       {"POIT", "stpaul"},
+      // Saint-Paul's plan shows the SP scenes, which no row of the story places.
+      {"SP", "stpaul"},
       {"COUHE", "marche"},
       {"MOTHE", "maxime"},    {"MAX", "maxime"},       {"LIVRE", "maxime"},
       {"ROGER", "cheval"},
@@ -132,6 +134,11 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\info2.wav",     "C:\\ORVANDESSE\\sound\\info3.wav",
       // The second key's drawer.
       "C:\\ORVANDESSE\\sound\\pbook.wav",    "D:\\OZMIRE\\chateau\\chat227c.bit",
+      // The castle's rooms off the path: the crows of the ramparts, the book of the library and
+      // its plant list; the archer's voice in his passage.
+      "C:\\ORVANDESSE\\sound\\corb1.wav",    "C:\\ORVANDESSE\\sound\\corb3.wav",
+      "C:\\ORVANDESSE\\sound\\tbook.wav",    "C:\\ORVANDESSE\\sound\\paper.wav",
+      "C:\\ORVANDESSE\\sound\\archer.wav",
   };
   return all;
 }
@@ -288,6 +295,14 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT123A", "+", "CHAT102"},  {"chateau", "CHAT123",  "+", "CHAT102"},
       {"chateau", "CHAT209A", "+", "CHAT102"},  {"chateau", "CHAT213",  "+", "CHAT102"},
       {"chateau", "CHAT223",  "+", "CHAT213"},  {"chateau", "CHAT203",  "+", "CHAT213"},
+      // The castle's rooms off the path: the chalice's room CHAT209 (no turn there: its zones
+      // lead out), the way to the cellar CHAT122 and the library CHAT221B beyond it, the stair
+      // SCALAP off the hall, the room CHAT135 beyond CHAT133, the cell's corner PRISON5, and the
+      // arrival after Saint-Hermon's blow CHAT101F with its corridor CHAT107.
+      {"chateau", "CHAT209",  "+", "CHAT102"},  {"chateau", "CHAT122",  "+", "CHAT102"},
+      {"chateau", "CHAT221B", "+", "CHAT122"},  {"chateau", "SCALAP",   "+", "CHAT113"},
+      {"chateau", "CHAT135",  "+", "CHAT133"},  {"chateau", "PRISON5",  "+", "PRISON06"},
+      {"chateau", "CHAT101F", "+", "CHAT102"},  {"chateau", "CHAT107",  "+", "CHAT101F"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
       // Chapter 4: the castle's courtyard, its hall, the cabinet of the Saint-Martin plan.
       {"archer",  "ARCHER20", "+", "GRO2"},
@@ -334,6 +349,11 @@ const std::vector<LinkedScene>& world_scenes() {
       {"archer",  "EX_IGOR",  "+", "GRO2"},     {"archer",  "HIDE",     "+", "EX_IGOR"},
       {"archer",  "EXGROT",   "+", "HIDE"},     {"archer",  "ZOOMDORT", "+", "EXITGROT"},
       {"archer",  "DORT_PIERRES", "+", "ZOOMDORT"}, {"archer", "EXITGROT", "+", "ZOOMDORT"},
+      // Side trips in the cave: the archers' passage's upper strip ARCHER3 and ARCHER1 beyond it;
+      // the stones at Igor's feet as the pointers' table spells them, DORT_PIERRS, above the
+      // stones DORT_PIERRES.
+      {"archer",  "ARCHER3",  "+", "ARCHER20"}, {"archer",  "ARCHER1",  "+", "ARCHER3"},
+      {"archer",  "DORT_PIERRS", "+", "ZOOMDORT"},
       // Chapter 5: Saint-Hermon's way to Darek's cell and the cell where the player wakes; Darek's
       // house with the stolen objects and the word that opens the way; the way beyond it to the
       // guardian; the information centre and its door to the laboratory; the fourth enigma's door.
@@ -361,6 +381,8 @@ const std::vector<LinkedScene>& world_scenes() {
       // Saint-Hermon's epitaph, the Virgin's river; the house's door where the shot sounds.
       {"stpaul",  "CLEF",     "+", "POIT1"},    {"stpaul",  "POIT6",    "+", "POIT1"},
       {"stpaul",  "POIT15",   "+", "POIT6"},    {"stpaul",  "POIT15BIS", "+", "POIT15"},
+      // Side trip at Saint-Paul: the first scene's upper right, SP1 and SP2 beyond it.
+      {"stpaul",  "SP1",      "+", "POIT1"},    {"stpaul",  "SP2",      "+", "SP1"},
       {"maxime",  "MOTHE32C", "+", "MOTHE07"},
       {"marche",  "COUHE08",  "+", "COUHE01"},  {"marche",  "COUHE14",  "+", "COUHE08"},
       {"marche",  "COUHE09",  "+", "COUHE01"},
@@ -692,6 +714,10 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT6",    1,  60, 150, 180, 400, "POIT1",    "pas.wav"},
       {"stpaul",  "POIT15",   1, 200, 150, 440, 400, "POIT15BIS", "pas.wav"},
       {"stpaul",  "POIT15BIS", 1, 200, 150, 440, 400, "POIT1",   "pas.wav"},
+      // Side trip at Saint-Paul: POIT1's upper right leads to SP1, on to SP2 and back.
+      {"stpaul",  "POIT1",    5, 460,  75, 580, 145, "SP1",      "pas.wav"},
+      {"stpaul",  "SP1",      1, 200, 150, 440, 400, "SP2",      "pas.wav"},
+      {"stpaul",  "SP2",      1, 200, 150, 440, 400, "POIT1",    "pas.wav"},
       // Chapter 4: Saint-Martin's entry LIGU02 leads on (zone 2) to the stone LIGU23, whose hole
       // opens at a click; LIGU21 then leads (zone 3) to the hole LIGU23A, where the goblets wait.
       // LIGU21's zones 1 and 2 are Saint-Hermon's clues, looked at where the player stands.
@@ -827,6 +853,11 @@ const std::vector<Link>& world_links() {
       {"archer",  "ARCHER31", 1,  60, 150, 180, 400, "ARCHER20", "pas.wav"},
       {"archer",  "ARCHER31", 2, 200, 150, 320, 400, "ARCHER31", "0"},
       {"archer",  "ARCHER31", 3, 340, 150, 580, 400, "ARCHER31", "0"},
+      // Side trip in the archers' passage: its upper strip ARCHER3, whose right side is ARCHER1,
+      // whose zone leads back to the passage.
+      {"archer",  "ARCHER20", 3, 200,  75, 440, 145, "ARCHER3",  "pas.wav"},
+      {"archer",  "ARCHER3",  1, 340, 150, 580, 400, "ARCHER1",  "pas.wav"},
+      {"archer",  "ARCHER1",  1, 200, 150, 440, 400, "ARCHER20", "pas.wav"},
       {"morland", "CIMET01",  1, 200, 150, 440, 400, "CIMET02",  "pas.wav"},
       {"morland", "CIMET02",  1, 200, 360, 440, 405, "CIMET01",  "pas.wav"},
       // Side trips at the cemetery: the entry's left leads to Marc's drawer TIRMARC, where the
@@ -855,6 +886,11 @@ const std::vector<Link>& world_links() {
       {"archer",  "ZOOMDORT", 3, 420, 150, 580, 400, "EXGROT",   "0"},
       {"archer",  "DORT_PIERRES", 1,  60, 150, 300, 400, "ZOOMDORT", "0"},
       {"archer",  "DORT_PIERRES", 2, 340, 150, 580, 400, "ZOOMDORT", "0"},
+      // The stones' upper strip: DORT_PIERRS, the stones as the pointers' table spells them; its
+      // zone 1 leads back to them, its zone 2 to the sleeper.
+      {"archer",  "DORT_PIERRES", 3, 200, 75, 440, 145, "DORT_PIERRS", "0"},
+      {"archer",  "DORT_PIERRS", 1,  60, 150, 300, 400, "DORT_PIERRES", "0"},
+      {"archer",  "DORT_PIERRS", 2, 340, 150, 580, 400, "ZOOMDORT", "0"},
       {"archer",  "EXITGROT", 1, 200, 150, 440, 400, "ZOOMDORT", "pas.wav"},
       {"chateau", "CHAT101",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
       {"chateau", "CHAT101",  2, 340, 150, 580, 400, "POLICE",   "pas.wav"},
@@ -918,12 +954,25 @@ const std::vector<Link>& world_links() {
       {"chateau", "CHAT227B", 1, 200, 150, 440, 400, "CHAT113",  "0"},
       {"chateau", "CHAT131",  1,  60, 150, 180, 400, "CHAT113",  "pas.wav"},
       {"chateau", "CHAT133",  1, 200, 150, 440, 400, "CHAT113",  "pas.wav"},
+      // Beyond the door: CHAT133's right leads to CHAT135 and its left is a look that stays; CHAT135's
+      // left is a look, its right the way back.
+      {"chateau", "CHAT133",  2, 460, 150, 580, 400, "CHAT135",  "pas.wav"},
+      {"chateau", "CHAT133",  3,  60, 150, 180, 400, "CHAT133",  "0"},
+      {"chateau", "CHAT135",  1,  60, 150, 300, 400, "CHAT135",  "0"},
+      {"chateau", "CHAT135",  2, 340, 150, 580, 400, "CHAT133",  "pas.wav"},
+      // The hall's upper left, the stair SCALAP, whose zone leads back.
+      {"chateau", "CHAT113",  5,  60,  75, 180, 145, "SCALAP",   "pas.wav"},
+      {"chateau", "SCALAP",   1, 200, 150, 440, 400, "CHAT113",  "pas.wav"},
       {"chateau", "CHAT127",  1, 200, 150, 440, 400, "CHAT128",  "0"},
       // Chapter 4: the castle cell. PRISON06 where the player wakes, PRISON07 whose zone 1 is the
       // search (it stays in the cell) and whose zone 2, once the key is found, the key PRISKEY.
       {"chateau", "PRISON06", 1, 200, 150, 440, 400, "PRISON07", "0"},
       {"chateau", "PRISON07", 1,  60, 150, 300, 400, "PRISON07", "0"},
       {"chateau", "PRISON07", 2, 340, 150, 580, 400, "PRISON06", "0"},
+      // The cell's upper strip, its corner PRISON5: a look that stays (zone 1), the way back.
+      {"chateau", "PRISON06", 2, 200,  75, 440, 145, "PRISON5",  "0"},
+      {"chateau", "PRISON5",  1,  60, 150, 300, 400, "PRISON5",  "0"},
+      {"chateau", "PRISON5",  2, 340, 150, 580, 400, "PRISON06", "0"},
       // Chapter 4: the way out of the cell, CHAT309: the wrong way CHAT308 (zone 1), the way
       // out CHAT305 (zone 2), where a click shows the screen of chapter 4, and Igor's corridor
       // CHAT108 (zone 3). CHAT305 leads back to the arrival scene.
@@ -979,6 +1028,25 @@ const std::vector<Link>& world_links() {
       {"chateau", "CHAT213",  1, 200, 150, 440, 400, "CHAT223",  "pas.wav"},
       {"chateau", "CHAT223",  1, 200, 150, 440, 400, "CHAT213",  "pas.wav"},
       {"chateau", "CHAT203",  1, 200, 150, 440, 400, "CHAT102",  "pas.wav"},
+      // The entry's upper strip: the chalice's room CHAT209 (its zone 1 the chalice CHAT209A, its
+      // zone 2 the way back), the way to the cellar CHAT122 (the rules turn it to the pit's
+      // CHAT123A once the chalice is taken; its zone 2 the library CHAT221B, whose book and plant
+      // list are looks that stay), and the ramparts CHAT103, where the crows call.
+      {"chateau", "CHAT102",  6,  60,  75, 180, 145, "CHAT209",  "pas.wav"},
+      {"chateau", "CHAT102",  7, 200,  75, 320, 145, "CHAT122",  "pas.wav"},
+      {"chateau", "CHAT102",  8, 340,  75, 460, 145, "CHAT103",  "pas.wav"},
+      {"chateau", "CHAT209",  1,  60, 150, 300, 400, "CHAT209A", "0"},
+      {"chateau", "CHAT209",  2, 340, 150, 580, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT122",  1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT122",  2, 340, 150, 580, 400, "CHAT221B", "pas.wav"},
+      {"chateau", "CHAT221B", 1,  60, 150, 300, 400, "CHAT221B", "0"},
+      {"chateau", "CHAT221B", 2, 340, 150, 580, 400, "CHAT221B", "0"},
+      // Chapter 5: the first arrival after Saint-Hermon's blow, CHAT101F: its left leads to the
+      // entry CHAT102 (which the rules turn back to it), its right to the corridor CHAT107, whose
+      // zone the rules hide after the blow.
+      {"chateau", "CHAT101F", 1,  60, 150, 300, 400, "CHAT102",  "pas.wav"},
+      {"chateau", "CHAT101F", 2, 340, 150, 580, 400, "CHAT107",  "pas.wav"},
+      {"chateau", "CHAT107",  1, 200, 150, 440, 400, "CHAT101F", "pas.wav"},
       {"cheval",  "ROGER10",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
       {"cheval",  "ROGER11",  1,  60, 360, 300, 405, "ROGER10",  "pas.wav"},
       {"cheval",  "ROGER11",  2, 340, 360, 580, 405, "ROGER14",  "pas.wav"},
