@@ -139,6 +139,11 @@ const std::vector<const char*>& world_files() {
       "C:\\ORVANDESSE\\sound\\corb1.wav",    "C:\\ORVANDESSE\\sound\\corb3.wav",
       "C:\\ORVANDESSE\\sound\\tbook.wav",    "C:\\ORVANDESSE\\sound\\paper.wav",
       "C:\\ORVANDESSE\\sound\\archer.wav",
+      // Off the places' ways: the river heard at RIVI13, the voice at the inn's ROGER12.
+      "C:\\ORVANDESSE\\sound\\eau.wav",      "C:\\ORVANDESSE\\sound\\q1.wav",
+      // Saint-Maxime's cliff: the slide down from the ledge MOTHE18B, its passage's frames and sound.
+      "C:\\ORVANDESSE\\sound\\glisse.wav",   "C:\\ORVANDESSE\\sound\\maxopn.wav",
+      "D:\\OZMIRE\\maxime\\MOTHE18P.bit",     "D:\\OZMIRE\\maxime\\MOTHE18S.bit",
   };
   return all;
 }
@@ -304,6 +309,25 @@ const std::vector<LinkedScene>& world_scenes() {
       {"chateau", "CHAT135",  "+", "CHAT133"},  {"chateau", "PRISON5",  "+", "PRISON06"},
       {"chateau", "CHAT101F", "+", "CHAT102"},  {"chateau", "CHAT107",  "+", "CHAT101F"},
       {"maxime",  "MOTHE18A", "+", "MOTHE16"},
+      // Off the places' ways, for the streets' pointers: the waters' streets RIVI10 to RIVI07,
+      // Saint-Paul's POIT4, POIT5 and POIT12, the wood's VIRGIN08 and VIRGIN14, Sainte-Veronique's
+      // VERO2, Morland's alleys CIMET03 to CIMET12 and the information centre's hall IR02 and
+      // IR02B; each turns back towards its place's first scene or entry. Saint-Maxime's cliff
+      // beyond MOTHE18A: the ledge MOTHE18B, whose turn MOTHE16 is safe (the ledge disarms the
+      // fall), the foot of the cliff MOTHE09, MOTHE16 and MOTHE15 (MOTHE15E while the book waits).
+      {"eaux",    "RIVI07",   "+", "RIVI01"},   {"eaux",    "RIVI10",   "+", "RIVI01"},
+      {"eaux",    "RIVI13",   "+", "RIVI01"},   {"eaux",    "RIVI20",   "+", "RIVI01"},
+      {"stpaul",  "POIT4",    "+", "POIT2"},    {"stpaul",  "POIT5",    "+", "POIT2"},
+      {"stpaul",  "POIT12",   "+", "POIT2"},
+      {"virgin",  "VIRGIN08", "+", "VIRGIN02"}, {"virgin",  "VIRGIN14", "+", "VIRGIN02"},
+      {"vero",    "VERO2",    "+", "VERO1"},
+      {"morland", "CIMET03",  "+", "CIMET02"},  {"morland", "CIMET04",  "+", "CIMET02"},
+      {"morland", "CIMET05",  "+", "CIMET02"},  {"morland", "CIMET06",  "+", "CIMET05"},
+      {"morland", "CIMET07",  "+", "CIMET05"},  {"morland", "CIMET12",  "+", "CIMET05"},
+      {"inter",   "IR02",     "+", "IR01B"},    {"inter",   "IR02B",    "+", "IR02"},
+      {"maxime",  "MOTHE18B", "+", "MOTHE16"},  {"maxime",  "MOTHE09",  "+", "MOTHE16"},
+      {"maxime",  "MOTHE16",  "+", "MOTHE15"},  {"maxime",  "MOTHE15",  "+", "MOTHE09"},
+      {"maxime",  "MOTHE15E", "+", "MOTHE09"},
       // Chapter 4: the castle's courtyard, its hall, the cabinet of the Saint-Martin plan.
       {"archer",  "ARCHER20", "+", "GRO2"},
       {"archer",  "IMAGE01",  "+", "ARCHER20"}, {"archer",  "IMAGE",    "+", "IMAGE01"},
@@ -701,6 +725,17 @@ const std::vector<Link>& world_links() {
       {"eaux",    "RIVI28",   1, 200, 150, 440, 400, "RIVI29",   "pas.wav"},
       {"eaux",    "RIVI290",  1, 200, 150, 440, 400, "RIVI01",   "pas.wav"},
       {"eaux",    "RIVI06",   1, 200, 150, 440, 400, "RIVI01",   "pas.wav"},
+      // Off the waters' way, for the streets' pointers: RIVI01's upper strip is the street
+      // RIVI10, whose right leads to RIVI20 and left to RIVI13, on to the waters' border RIVI07
+      // (its zones refuse the player while the waters are closed; its turn goes).
+      {"eaux",    "RIVI01",   4, 200,  75, 440, 145, "RIVI10",   "pas.wav"},
+      {"eaux",    "RIVI10",   1, 340, 150, 580, 400, "RIVI20",   "pas.wav"},
+      {"eaux",    "RIVI10",   2,  60, 150, 300, 400, "RIVI13",   "pas.wav"},
+      {"eaux",    "RIVI20",   1,  60, 150, 300, 400, "RIVI10",   "pas.wav"},
+      {"eaux",    "RIVI20",   2, 340, 150, 580, 400, "RIVI01",   "pas.wav"},
+      {"eaux",    "RIVI13",   1, 200, 150, 440, 400, "RIVI07",   "pas.wav"},
+      {"eaux",    "RIVI07",   1,  60, 150, 300, 400, "RIVI13",   "pas.wav"},
+      {"eaux",    "RIVI07",   2, 340, 150, 580, 400, "RIVI01",   "pas.wav"},
       {"stpaul",  "POIT1",    1, 200, 150, 440, 400, "POIT2",    "pas.wav"},
       {"stpaul",  "POIT2",    1, 200, 360, 440, 405, "POIT1",    "pas.wav"},
       // Side trips at Saint-Paul: POIT1's sides lead to the first key (CLEF) and to the stone
@@ -718,6 +753,16 @@ const std::vector<Link>& world_links() {
       {"stpaul",  "POIT1",    5, 460,  75, 580, 145, "SP1",      "pas.wav"},
       {"stpaul",  "SP1",      1, 200, 150, 440, 400, "SP2",      "pas.wav"},
       {"stpaul",  "SP2",      1, 200, 150, 440, 400, "POIT1",    "pas.wav"},
+      // Off Saint-Paul's way, for the streets' pointers: the entry's ground on the right is the
+      // street POIT4, on to POIT5, whose middle leads to POIT12, its right back to POIT4 and its
+      // left (a look) back to the entry; POIT12's left leads back to the entry.
+      {"stpaul",  "POIT2",    2, 460, 360, 580, 405, "POIT4",    "pas.wav"},
+      {"stpaul",  "POIT4",    1, 200, 150, 440, 400, "POIT5",    "pas.wav"},
+      {"stpaul",  "POIT5",    1, 200, 150, 440, 400, "POIT12",   "pas.wav"},
+      {"stpaul",  "POIT5",    2, 460, 150, 580, 400, "POIT4",    "pas.wav"},
+      {"stpaul",  "POIT5",    3,  60, 150, 180, 400, "POIT2",    "0"},
+      {"stpaul",  "POIT12",   1, 200, 150, 440, 400, "POIT5",    "pas.wav"},
+      {"stpaul",  "POIT12",   2,  60, 150, 180, 400, "POIT2",    "pas.wav"},
       // Chapter 4: Saint-Martin's entry LIGU02 leads on (zone 2) to the stone LIGU23, whose hole
       // opens at a click; LIGU21 then leads (zone 3) to the hole LIGU23A, where the goblets wait.
       // LIGU21's zones 1 and 2 are Saint-Hermon's clues, looked at where the player stands.
@@ -834,6 +879,15 @@ const std::vector<Link>& world_links() {
       {"inter",   "IR01B",    1, 200, 150, 440, 400, "IR03",     "pas.wav"},
       {"inter",   "IR03",     1, 200, 150, 440, 400, "IR01B",    "pas.wav"},
       {"inter",   "IR03B",    1, 200, 150, 440, 400, "IR02C",    "pas.wav"},
+      // Off the way to the table, for the hall's pointers: IR01B's right is the hall IR02, whose
+      // middle is the table IR02D (before Orvandesse's warning the table is not ready), its left
+      // back to IR01B and its right the hall's other side IR02B.
+      {"inter",   "IR01B",    2, 460, 150, 580, 400, "IR02",     "pas.wav"},
+      {"inter",   "IR02",     1, 220, 150, 420, 400, "IR02D",    "pas.wav"},
+      {"inter",   "IR02",     2,  60, 150, 200, 400, "IR01B",    "pas.wav"},
+      {"inter",   "IR02",     3, 440, 150, 580, 400, "IR02B",    "pas.wav"},
+      {"inter",   "IR02B",    1,  60, 150, 300, 400, "IR02",     "pas.wav"},
+      {"inter",   "IR02B",    2, 340, 150, 580, 400, "IR01B",    "pas.wav"},
       // Chapter 4: in the archer's cave, GRO2's zone 2 is the archers' passage ARCHER20, open to
       // a beginner, to IMAGE01 and the door IMAGE, whose lever (zone 2) lets the player through
       // to IMAGE00: the pentacle's hiding place FIND5A behind its zone 1, and the cave's exit
@@ -868,6 +922,20 @@ const std::vector<Link>& world_links() {
       // turns towards himself and his feet (INGROTFOOT) while he is there.
       {"morland", "CIMET02",  2,  60, 360, 180, 405, "TIRMARC",  "pas.wav"},
       {"morland", "CIMET02",  3, 460, 360, 580, 405, "CIMET14",  "pas.wav"},
+      // Off the cemetery's way, for the alleys' pointers: the entry's upper strip is the alley
+      // CIMET03, whose right leads on to CIMET04 and CIMET05, the crossing of the graves CIMET06
+      // (a look), CIMET07 and CIMET12, which lead back to it.
+      {"morland", "CIMET02",  4, 200,  75, 440, 145, "CIMET03",  "pas.wav"},
+      {"morland", "CIMET03",  1, 460, 150, 580, 400, "CIMET04",  "pas.wav"},
+      {"morland", "CIMET04",  1, 200, 150, 440, 400, "CIMET05",  "pas.wav"},
+      {"morland", "CIMET05",  1,  60, 150, 170, 400, "CIMET06",  "0"},
+      {"morland", "CIMET05",  2, 190, 150, 300, 400, "CIMET07",  "pas.wav"},
+      {"morland", "CIMET05",  3, 340, 150, 450, 400, "CIMET12",  "pas.wav"},
+      {"morland", "CIMET05",  4, 470, 150, 580, 400, "CIMET04",  "0"},
+      {"morland", "CIMET06",  1, 200, 150, 440, 400, "CIMET05",  "0"},
+      {"morland", "CIMET07",  1, 200, 150, 440, 400, "CIMET05",  "pas.wav"},
+      {"morland", "CIMET12",  1,  60, 150, 300, 400, "CIMET05",  "0"},
+      {"morland", "CIMET12",  2, 340, 150, 580, 400, "CIMET05",  "pas.wav"},
       {"archer",  "EX_IGOR",  1,  60, 150, 300, 370, "GRO2",     "pas.wav"},
       {"archer",  "EX_IGOR",  2, 340, 150, 580, 370, "HIDE",     "pas.wav"},
       {"archer",  "HIDE",     1, 200, 150, 440, 400, "EXGROT",   "pas.wav"},
@@ -1052,6 +1120,8 @@ const std::vector<Link>& world_links() {
       {"cheval",  "ROGER11",  2, 340, 360, 580, 405, "ROGER14",  "pas.wav"},
       // The inn's room, where the scene of Le Cheval Blanc plays once.
       {"cheval",  "ROGER14",  1, 200, 150, 440, 400, "ROGER11",  "pas.wav"},
+      // Off the inn's way: the first scene's right is ROGER12, where the voice is heard.
+      {"cheval",  "ROGER10",  2, 460, 150, 580, 400, "ROGER12",  "pas.wav"},
       {"virgin",  "VIRGIN02", 1, 200, 150, 440, 400, "VIRGIN03", "pas.wav"},
       {"virgin",  "VIRGIN03", 1, 200, 360, 440, 405, "VIRGIN02", "pas.wav"},
       // Side trip in the wood of the Virgin: the entry's upper strip leads to its river VIRGIN26
@@ -1060,6 +1130,13 @@ const std::vector<Link>& world_links() {
       {"virgin",  "VIRGIN26", 1, 480, 150, 580, 400, "VIRGIN02", "pas.wav"},
       // Chapter 4: the Bois de la Vierge's first scene leads (zone 2) to its spring VIRGIN26.
       {"virgin",  "VIRGIN02", 2, 460, 150, 580, 400, "VIRGIN26", "pas.wav"},
+      // Off the wood's way, for the paths' pointers: the first scene's left is the path VIRGIN08,
+      // on to VIRGIN14, whose left leads back to it.
+      {"virgin",  "VIRGIN02", 3,  60, 150, 180, 400, "VIRGIN08", "pas.wav"},
+      {"virgin",  "VIRGIN08", 1, 200, 150, 440, 400, "VIRGIN14", "pas.wav"},
+      {"virgin",  "VIRGIN14", 1,  60, 150, 180, 400, "VIRGIN08", "pas.wav"},
+      {"virgin",  "VIRGIN14", 2, 200, 150, 440, 400, "VIRGIN02", "pas.wav"},
+      {"virgin",  "VIRGIN14", 3, 460, 150, 580, 400, "VIRGIN02", "pas.wav"},
       {"maxime",  "MOTHE06",  1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
       // Chapter 4: Saint-Maxime's first scene leads (zone 2) to the open book LIVRE01.
       {"maxime",  "MOTHE06",  2, 460, 150, 580, 400, "LIVRE01",  "pas.wav"},
@@ -1077,6 +1154,20 @@ const std::vector<Link>& world_links() {
       {"maxime",  "MOTHE32C", 2, 340, 150, 580, 400, "MOTHE32E", "0"},
       // The cliff path: turned towards the edge, MOTHE16, the player falls.
       {"maxime",  "MOTHE18A", 1, 200, 150, 440, 400, "MOTHE07",  "pas.wav"},
+      // The cliff beyond: MOTHE18A's left is the ledge MOTHE18B (the pentagram opens its passage
+      // over its ground, 235..360, 370..420), whose left leads back and whose right is the slide
+      // down to the foot of the cliff MOTHE09, on to MOTHE15 (MOTHE15E while the book waits with
+      // the objects back); MOTHE15's and MOTHE15E's left is MOTHE16, whose way climbs back to
+      // the ledge; MOTHE15's right is the entry, MOTHE15E's the book's clue.
+      {"maxime",  "MOTHE18A", 2,  60, 150, 180, 400, "MOTHE18B", "pas.wav"},
+      {"maxime",  "MOTHE18B", 1,  60, 150, 220, 360, "MOTHE18A", "pas.wav"},
+      {"maxime",  "MOTHE18B", 2, 400, 150, 580, 360, "MOTHE09",  "0"},
+      {"maxime",  "MOTHE09",  1, 200, 150, 440, 400, "MOTHE15",  "pas.wav"},
+      {"maxime",  "MOTHE16",  1, 200, 150, 440, 400, "MOTHE18B", "pas.wav"},
+      {"maxime",  "MOTHE15",  1,  60, 150, 300, 400, "MOTHE16",  "pas.wav"},
+      {"maxime",  "MOTHE15",  2, 340, 150, 580, 400, "MOTHE07",  "pas.wav"},
+      {"maxime",  "MOTHE15E", 1,  60, 150, 300, 400, "MOTHE16",  "pas.wav"},
+      {"maxime",  "MOTHE15E", 2, 340, 150, 580, 400, "MOTHE32C", "pas.wav"},
       {"marche",  "COUHE01",  1, 200, 150, 440, 400, "COUHE03",  "pas.wav"},
       // Side trips at the old market: COUHE01's sides lead to the clue COUHE08 and on to COUHE14,
       // and to the wall COUHE09 where the stones go (over 170..440, 200..350), which shows the
@@ -1097,6 +1188,10 @@ const std::vector<Link>& world_links() {
       {"vero",    "VERO2B",   2, 340, 150, 580, 400, "VERO1",    "pas.wav"},
       {"vero",    "VERO22ZOOM", 1, 200, 150, 440, 400, "VERO1",  "0"},
       {"vero",    "VERO1B",   1, 200, 360, 440, 405, "VERO1",    "pas.wav"},
+      // Off Sainte-Veronique's way, for the streets' pointers: VERO1's upper strip is the street
+      // VERO2, whose left leads on to VERO20.
+      {"vero",    "VERO1",    4, 200,  75, 440, 145, "VERO2",    "pas.wav"},
+      {"vero",    "VERO2",    1,  60, 150, 300, 400, "VERO20",   "pas.wav"},
       {"martin",  "LIGU01",   1, 200, 150, 440, 400, "LIGU02",   "pas.wav"},
       {"martin",  "LIGU02",   1, 200, 360, 440, 405, "LIGU01",   "pas.wav"},
   };
