@@ -485,7 +485,8 @@ void nouveau_jeu_record(GameState& s) {
 
   // The element rules. The inventory is empty; its slot 16 is left alone.
   for (int slot = 0; slot <= 15; ++slot) s.inventory[slot] = -1;
-  // No fact for the Saint-Hermon knock-out is known yet; element 0 is left alone.
+  // The five facts the Saint-Hermon knock-out waits for start as found (-1), so the clues
+  // the story gives later change nothing of it; element 0 is left alone.
   for (int clue = 1; clue <= 5; ++clue) s.rouille_clues[clue] = -1;
   // Last, after everything else: a beginner starts with the plant list found.
   if (s.opt_expert_player == 0) s.plant_list_found = -1;
