@@ -132,6 +132,8 @@ const std::vector<const char*>& world_files() {
       // The information centre's broadcasts on the study's television: its frame and voices.
       "D:\\OZMIRE\\maison\\cinfo.bit",        "C:\\ORVANDESSE\\sound\\info1.wav",
       "C:\\ORVANDESSE\\sound\\info2.wav",     "C:\\ORVANDESSE\\sound\\info3.wav",
+      // Its question screen's sound, after the third broadcast.
+      "C:\\ORVANDESSE\\sound\\document.wav",
       // The second key's drawer.
       "C:\\ORVANDESSE\\sound\\pbook.wav",    "D:\\OZMIRE\\chateau\\chat227c.bit",
       // The castle's rooms off the path: the crows of the ramparts, the book of the library and
