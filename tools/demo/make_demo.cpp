@@ -35,11 +35,17 @@ constexpr const char* kUsage =
 constexpr const char* kUsageEnd =
     "--seeds writes the fuzz targets' seed inputs into DIR, one folder per target.\n";
 
+// The demo's start points, then the world's.
+std::vector<demo::DemoStart> every_start() {
+  std::vector<demo::DemoStart> starts = demo::demo_starts();
+  for (demo::DemoStart& s : demo::world_starts()) starts.push_back(std::move(s));
+  return starts;
+}
+
 void print_usage(FILE* to) {
   std::fputs(kUsage, to);
-  for (const auto& starts : {demo::demo_starts(), demo::world_starts()})
-    for (const demo::DemoStart& s : starts)
-      std::fprintf(to, "    %-9s %s\n", s.name.c_str(), s.what.c_str());
+  for (const demo::DemoStart& s : every_start())
+    std::fprintf(to, "    %-9s %s\n", s.name.c_str(), s.what.c_str());
   std::fputs(kUsageEnd, to);
 }
 
@@ -112,9 +118,7 @@ int main(int argc, char** argv) {
       print_usage(stderr);
       return 2;
     }
-    std::vector<demo::DemoStart> starts = demo::demo_starts();
-    for (demo::DemoStart& s : demo::world_starts()) starts.push_back(std::move(s));
-    for (const demo::DemoStart& s : starts) {
+    for (const demo::DemoStart& s : every_start()) {
       if (s.name != start) continue;
       if (!fs::exists(fs::path(args[0]) / "demo-version")) {
         std::fprintf(stderr, "orv_make_demo: %s holds no demo; write it first\n", args[0].c_str());

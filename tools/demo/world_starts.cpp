@@ -19,47 +19,65 @@ orv::GameState chapter_5_begins() {
   orv::GameState s = game_at("virgin", "VIRGIN03", "VIRGIN02");
   s.prologue_done = -1;
   s.chapter_stage = 5;
-  // The house and its ambush, the bicycle and the map, every place open.
-  s.knockout_stage = 99;
+  s.previous_scene = "VIRGIN03";
+  // Marie's attributes.
+  s.attr_perception = 80;
+  s.attr_dexterity = 72;
+  s.attr_luck = 58;
+  s.attr_hidden = 55;
+  // The house: its ambush never sprung, the victim found but her note not read, no murder; the
+  // bicycle and the map; the interludes but the fifth; every place open but the waters.
+  s.knockout_stage = -1;
   s.vehicle_ready = s.map_found = s.travel_area_seen = -1;
-  s.victim_found = s.victim_note_read = s.victim_photo_seen = s.murder_done = -1;
-  s.meanwhile_stage = 1;
-  s.meanwhile2_seen = s.meanwhile4_seen = s.meanwhile5_seen = -1;
+  s.victim_found = s.victim_photo_seen = s.victim_scene_entered = -1;
+  s.meanwhile_stage = 4;
+  s.meanwhile2_seen = s.meanwhile4_seen = -1;
   s.open_cheval = s.cheval_scene_done = s.open_stpaul = s.open_rouille = s.open_cimetiere = -1;
-  s.open_chateau = s.open_eaux = s.open_vierge = s.open_maxime = s.open_marche = -1;
-  s.open_veronique = s.open_martin = -1;
+  s.open_chateau = s.open_vierge = s.open_maxime = s.open_marche = s.open_veronique = -1;
+  s.open_martin = s.open_maison = -1;
   s.pfo_seen = s.maisin20_zone2_taken = s.doc_potion_read = s.mail_opened = -1;
-  s.car_event_done = -1;
-  s.bmw05_voice_played = -1;
+  s.car_event_done = s.bmw05_voice_played = s.xeno_sound_played = -1;
+  // The study seen after the arrest, the news, the computer's net and mail.
+  s.bureau08_seen = s.ateli03_seen = s.study_f_variant = -1;
+  s.news_step = 1;
+  s.news_pending = s.siren_played = s.net_first_done = s.mail_seen = -1;
   // The second visit, the arrest and the release, the newspaper.
+  s.dialog_kind = 6;
   s.second_visit_allowed = s.second_visit_started = -1;
   s.second_visit_stage = 5;
   s.journal_stage = 2;
+  s.journal_taken = -1;
   s.arrest_stage = 2;
   s.visit_mode = 0;
-  // The laboratory: the prologue, the mission, three enigmas solved.
+  // The laboratory: the prologue, the mission, three enigmas solved, a sphere offered.
   s.lab_marks = {1, 1, 1, 1, 1};
   s.lab_complete_announced = s.lab_chest_emptied = s.mission_given = -1;
-  s.lab_visited = -1;
   s.lab_exit_locked = 0;  // the pentacle box opened the way out
   s.enigma_stage = 3;
-  s.current_enigma = 3;
   s.enigma_solved = -1;
   s.pentacle_pieces = 3;
-  // The castle escaped through its cell, the shield opened and emptied, the archer's cave left.
+  s.sphere_offered = 1;
+  s.second_password_known = -1;
+  // The castle escaped through its cell, the shield opened and emptied; Saint-Martin's plan,
+  // hole and goblets; the archer's cave left, its levers pulled and the stones taken to Igor.
   s.castle_entered = -1;
   s.castle_before_journal = 0;
   s.castle_escape_stage = 1;
   s.darek_prison_talk_done = -1;
   s.prison_clicks = 99;
   s.shield_content = -1;
-  s.igor_shadow_seen = s.cave_exit_found = -1;
-  s.stones_held = -1;
-  s.second_password_known = -1;
+  s.morland_object_taken = s.martin_plan_taken = s.ligu_hole_opened = s.chalice_in_place = -1;
+  s.image_lever_down = s.archer31_lever_pulled = -1;
+  s.archer_lever_count = 3;
+  s.cave_exit_found = -1;
+  s.stones_found = 1;
+  s.stones_held = s.igor_wants_stones = -1;
+  // The documents and pages read.
+  s.doc_plants_read = s.doc_essence_read = s.livre01_seen = -1;
+  s.doc_saint_martin_read = 2;
   // Saint-Hermon's five clues and the plant list.
   for (int i = 1; i <= 5; ++i) s.rouille_clues[i] = -1;
   s.plant_list_found = -1;
-  s.couhe08_seen = s.couhe14_zone1_taken = -1;
   // Carried: the pentacle, the newspaper, the stones, the filled glass, the pentagon, the
   // pentagram and the goblets, with the other objects of the way.
   s.inventory.fill(-1);
@@ -67,33 +85,6 @@ orv::GameState chapter_5_begins() {
   for (int16_t n : {20, 18, 7, 5, 15, 13, 12, 3, 10, 8}) s.inventory[++s.inventory_last] = n;
   s.pentagon_held = s.pentagram_held = s.goblets_held = -1;
   s.glass_state = 2;
-  // And as the way through chapters 1 to 4 leaves the rest: Marie's attributes, the house's
-  // ambush never sprung, the study seen after the arrest, the news, the laboratory's offered
-  // sphere, the levers of the archers' passage, the documents and pages read.
-  s.attr_perception = 80;
-  s.attr_dexterity = 72;
-  s.attr_luck = 58;
-  s.attr_hidden = 55;
-  s.knockout_stage = -1;
-  s.murder_done = s.victim_note_read = s.igor_shadow_seen = s.couhe08_seen = 0;
-  s.couhe14_zone1_taken = s.meanwhile5_seen = s.open_eaux = s.lab_visited = 0;
-  s.bureau08_seen = s.ateli03_seen = s.study_f_variant = s.victim_scene_entered = -1;
-  s.meanwhile_stage = 4;
-  s.news_step = 1;
-  s.news_pending = -1;
-  s.siren_played = s.net_first_done = s.mail_seen = s.journal_taken = -1;
-  s.morland_object_taken = s.martin_plan_taken = s.ligu_hole_opened = s.chalice_in_place = -1;
-  s.image_lever_down = s.archer31_lever_pulled = -1;
-  s.archer_lever_count = 3;
-  s.stones_found = 1;
-  s.igor_wants_stones = -1;
-  s.doc_plants_read = s.doc_essence_read = s.livre01_seen = -1;
-  s.doc_saint_martin_read = 2;
-  s.xeno_sound_played = s.open_maison = -1;
-  s.sphere_offered = 1;
-  s.dialog_kind = 6;
-  s.current_enigma = 0;
-  s.previous_scene = "VIRGIN03";
   return s;
 }
 
